@@ -1,0 +1,55 @@
+#include "platform/services.h"
+
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/time.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+Services gServices;
+
+// Before a log is installed (or after it is gone), lines still reach stderr.
+class StderrLog final : public Log {
+public:
+    void Write(LogLevel, std::string_view tag, std::string_view message) override {
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(tag.size()), tag.data(),
+                     static_cast<int>(message.size()), message.data());
+    }
+};
+
+template <class T>
+T& Require(T* p, const char* what) {
+    if (!p) {
+        std::fprintf(stderr, "[runtime] %s was used before the program installed it\n", what);
+        std::abort();
+    }
+    return *p;
+}
+
+} // namespace
+
+void InstallServices(const Services& services) { gServices = services; }
+const Services& GetServices() { return gServices; }
+
+Time& GetTime() { return Require(gServices.time, "the clock of the frame loop (Time)"); }
+Input& GetInput() { return Require(gServices.input, "Input"); }
+const Screen& GetScreen() { return Require(gServices.screen, "Screen"); }
+Prefs& GetPrefs() { return Require(gServices.prefs, "the preference store"); }
+Random& GetRandom() { return Require(gServices.random, "Random"); }
+Clock& GetClock() { return Require(gServices.clock, "the local clock"); }
+App& GetApp() { return Require(gServices.app, "the application services"); }
+
+Log& GetLog() {
+    static StderrLog fallback;
+    return gServices.log ? *gServices.log : fallback;
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/ui.h"
+
+#include <vector>
+
+namespace engine {
+
+/// Lays out the canvases of the current scene and routes pointer presses to their buttons.
+class UiSystem {
+public:
+    /// Computes every rect transform's screen rect (screen pixels, origin bottom-left).
+    void Layout();
+    /// Routes this frame's pointer (touch 0 or the mouse) to the topmost interactable button:
+    /// pressed on the way down, its operation called when released inside it.
+    void DispatchPointer();
+    /// The topmost interactable button under `screenPoint`, or null (after Layout).
+    platform::Button* ButtonAt(platform::Vector2 screenPoint);
+
+private:
+    platform::Ref<platform::Button> pressed_;
+    bool wasDown_ = false;
+};
+
+} // namespace engine
