@@ -7,6 +7,7 @@
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "platform/vibration.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,12 @@ T& Require(T* p, const char* what) {
     return *p;
 }
 
+// Desktop and headless runs have no vibrator; the game's calls are then simply dropped.
+class SilentVibration final : public Vibration {
+public:
+    void Vibrate(std::int64_t) override {}
+};
+
 } // namespace
 
 void InstallServices(const Services& services) { gServices = services; }
@@ -50,6 +57,11 @@ App& GetApp() { return Require(gServices.app, "the application services"); }
 Log& GetLog() {
     static StderrLog fallback;
     return gServices.log ? *gServices.log : fallback;
+}
+
+Vibration& GetVibration() {
+    static SilentVibration silent;
+    return gServices.vibration ? *gServices.vibration : silent;
 }
 
 } // namespace platform

@@ -10,6 +10,7 @@ class Prefs;
 class Random;
 class Time;
 struct Screen;
+class Vibration;
 
 /// Every service the game reaches, installed by the program before the first scene. Each header's
 /// Get… accessor reads its slot here and stops the program with a clear message when it is empty.
@@ -22,6 +23,7 @@ struct Services {
     Random* random = nullptr;
     Clock* clock = nullptr;
     App* app = nullptr;
+    Vibration* vibration = nullptr; ///< optional: absent means a silent vibrator
 };
 
 /// Makes `services` the ones the accessors return; the caller keeps them alive.
