@@ -1,0 +1,66 @@
+#include "backends/headless/solution.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace headless {
+
+bool ParseSolution(const std::string& text, const std::string& name, std::vector<SolutionStep>& steps,
+                   std::string& error) {
+    steps.clear();
+    std::istringstream in(text);
+    std::string line;
+    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::string framesText, holdText, extra;
+        if (!(words >> framesText)) continue;
+        words >> holdText >> extra;
+        auto fail = [&](const std::string& what) {
+            error = name + ":" + std::to_string(lineNo) + ": " + what;
+            return false;
+        };
+        SolutionStep step;
+        try {
+            size_t used = 0;
+            step.frames = std::stoi(framesText, &used);
+            if (used != framesText.size() || step.frames < 0)
+                return fail("frames must be a whole number >= 0, got '" + framesText + "'");
+        } catch (...) {
+            return fail("frames must be a whole number >= 0, got '" + framesText + "'");
+        }
+        if (holdText == "left")
+            step.hold = Hold::Left;
+        else if (holdText == "right")
+            step.hold = Hold::Right;
+        else if (holdText == "none")
+            step.hold = Hold::None;
+        else
+            return fail("input must be left, right or none, got '" + holdText + "'");
+        if (!extra.empty()) return fail("unexpected '" + extra + "' after the input");
+        steps.push_back(step);
+    }
+    return true;
+}
+
+bool LoadSolution(const std::string& path, std::vector<SolutionStep>& steps, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseSolution(text.str(), path, steps, error);
+}
+
+std::string FormatSolution(const std::vector<SolutionStep>& steps) {
+    std::string out;
+    for (const SolutionStep& s : steps)
+        out += std::to_string(s.frames) + (s.hold == Hold::Left    ? " left\n"
+                                           : s.hold == Hold::Right ? " right\n"
+                                                                   : " none\n");
+    return out;
+}
+
+} // namespace headless
