@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/levels/level_kinds.h"
+
+namespace content {
+
+/// "box": a solid box the character bounces on (tag "Box").
+KindSpec BoxKind();
+/// "slidingBox": a box that slides along one axis and turns at "turnPoint" markers.
+KindSpec SlidingBoxKind();
+
+} // namespace content

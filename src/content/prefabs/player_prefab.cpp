@@ -1,0 +1,49 @@
+#include "content/prefabs/player_prefab.h"
+
+#include "content/prefabs/physics_layers.h"
+#include "content/prefabs/prefab_parts.h"
+#include "core/player_script.h"
+#include "platform/animator.h"
+
+namespace content {
+
+namespace {
+constexpr platform::Vector2 kBodySize{0.5f, 0.8f};
+constexpr platform::Vector2 kSpriteSize{0.6f, 0.8f};
+// The foot point sits at the bottom of the capsule.
+constexpr float kFootY = -0.4f;
+} // namespace
+
+KindSpec PlayerKind() {
+    KindSpec k;
+    k.kind = "player";
+    k.summary = "the character; exactly one per level";
+    k.params = {ParamSpec::Number("speed", "m/s").Optional(1.7).AtLeast(0, true),
+                ParamSpec::Number("jump", "m/s").Optional(5.6).AtLeast(0, true),
+                ParamSpec::Number("groundCheckRadius").Optional(0.2).AtLeast(0, true)};
+    k.build = [](platform::GameObject& root, const ObjectParams& p) {
+        platform::GameObject& o = parts::Child(root, "playerrrr", "Player", layers::kPlayer, p.Position());
+        // First child: the death effect, hidden while the character lives.
+        platform::GameObject& death = parts::Child(o, "DeathEffect", "Untagged", layers::kDefault, {0, 0});
+        parts::Burst(death, platform::Color::Rgb(230, 60, 60), 24, true);
+        death.SetActive(false);
+        platform::GameObject& foot = parts::Child(o, "groundCheck", "Untagged", layers::kDefault, {0, kFootY});
+
+        parts::Sprite(o, "player", kSpriteSize, platform::Color::Rgb(255, 160, 40), 10);
+        auto& body = *o.AddComponent<platform::Rigidbody2D>();
+        body.constraints = platform::FreezeRotation;
+        auto& capsule = *o.AddComponent<platform::CapsuleCollider2D>();
+        capsule.size = kBodySize;
+        capsule.friction = 0; // slides along walls instead of sticking to them
+        o.AddComponent<platform::Animator>();
+        auto& script = *o.AddComponent<core::PlayerScript>();
+        script.speed = p.Number("speed");
+        script.jump = p.Number("jump");
+        script.groundCheckRadius = p.Number("groundCheckRadius");
+        script.groundCheck = &foot;
+        script.whatisGround = layers::kWhatIsGround;
+    };
+    return k;
+}
+
+} // namespace content
