@@ -66,30 +66,30 @@ bool SplitThree(std::string_view line, std::string_view (&fields)[3]) {
 bool DecodeEntry(std::string_view line, int lineNo, PrefMap& out, std::string& error) {
     std::string_view f[3];
     if (!SplitThree(line, f)) {
-        error = LineError(lineNo, "not a TYPE<TAB>KEY<TAB>VALUE entry");
+        error = LineError(lineNo, "not a KEY<TAB>TYPE<TAB>VALUE entry");
         return false;
     }
     std::string key;
-    if (!Unescape(f[1], key)) {
+    if (!Unescape(f[0], key)) {
         error = LineError(lineNo, "bad escape in the key");
         return false;
     }
     PrefValue value;
-    if (f[0] == "int") {
+    if (f[1] == "int") {
         int v = 0;
         if (!ParseNumber(f[2], v)) {
             error = LineError(lineNo, "bad int value");
             return false;
         }
         value = v;
-    } else if (f[0] == "float") {
+    } else if (f[1] == "float") {
         float v = 0;
         if (!ParseNumber(f[2], v)) {
             error = LineError(lineNo, "bad float value");
             return false;
         }
         value = v;
-    } else if (f[0] == "string") {
+    } else if (f[1] == "string") {
         std::string v;
         if (!Unescape(f[2], v)) {
             error = LineError(lineNo, "bad escape in the string value");
@@ -172,9 +172,9 @@ void AppendFloat(std::string& out, float value) {
 }
 
 void AppendEntry(std::string& out, std::string_view key, const PrefValue& value) {
-    out += TypeName(value);
-    out += '\t';
     AppendEscaped(out, key);
+    out += '\t';
+    out += TypeName(value);
     out += '\t';
     if (const int* i = std::get_if<int>(&value)) {
         out += std::to_string(*i);
@@ -232,7 +232,12 @@ bool DecodePrefs(std::string_view data, PrefMap& out, std::string& error) {
         return false;
     }
     {
+        // Lowercase only, as written: otherwise a flipped case bit would go unseen.
         const std::string_view hex = endFields.substr(tab + 1);
+        if (hex.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
+            error = "bad end marker";
+            return false;
+        }
         const char* end = hex.data() + hex.size();
         auto [ptr, ec] = std::from_chars(hex.data(), end, crc, 16);
         if (ec != std::errc() || ptr != end) {

@@ -14,9 +14,9 @@ using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 /// The preference file, version 1: text, one entry a line, sorted by key.
 ///
 ///     dorvel-prefs 1
-///     int<TAB>KEY<TAB>VALUE
-///     float<TAB>KEY<TAB>VALUE
-///     string<TAB>KEY<TAB>VALUE
+///     KEY<TAB>int<TAB>VALUE
+///     KEY<TAB>float<TAB>VALUE
+///     KEY<TAB>string<TAB>VALUE
 ///     end<TAB>COUNT<TAB>CRC32
 ///
 /// Keys and strings are escaped (see AppendEscaped), floats written as by AppendFloat. COUNT is the
