@@ -16,6 +16,15 @@ std::string Sealed(const std::string& entries, std::size_t count) {
     return body + end;
 }
 
+// The standard CRC-32 check values, at lengths that end on and off a four-byte step.
+TEST(PrefFormat, Crc32GivesTheStandardValues) {
+    EXPECT_EQ(engine::Crc32(""), 0x00000000u);
+    EXPECT_EQ(engine::Crc32("a"), 0xE8B7BE43u);
+    EXPECT_EQ(engine::Crc32("abc"), 0x352441C2u);
+    EXPECT_EQ(engine::Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(engine::Crc32("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
+}
+
 TEST(PrefFormat, EscapesKeepEveryByteOnOneLine) {
     struct Case {
         std::string text;
