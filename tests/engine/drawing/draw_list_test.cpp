@@ -1,5 +1,6 @@
 #include "support/runtime_fixture.h"
 
+#include "engine/access.h"
 #include "engine/drawing/draw_list.h"
 #include "engine/ui_system.h"
 #include "platform/drawing.h"
@@ -104,6 +105,22 @@ TEST_F(DrawListTest, SpriteLandsOnItsPixelsWithScaleFlipAndRotation) {
         EXPECT_EQ(d.screenWidth, 1280);
         EXPECT_EQ(d.screenHeight, 720);
     }
+}
+
+TEST_F(DrawListTest, SpritePivotPlacesThePictureAroundThePosition) {
+    Sprite corner = MakeSprite("corner", 64, 128); // 1 × 2 units, pivot at its bottom-left
+    corner.pivot = {0, 0};
+    SpriteRenderer* sr = nullptr;
+    Build([&](Scene& s) {
+        sr = AddSprite(s, "Flag", {1, 0, 0}, 0);
+        sr->sprite = &corner;
+    });
+    ExpectVec(Draw().commands[0].center, {640 + 72 + 36, 360 + 72});
+    sr->flipX = true; // mirrored about the pivot
+    ExpectVec(Draw().commands[0].center, {640 + 72 - 36, 360 + 72});
+    sr->flipX = false;
+    sr->gameObject().SetLocalRotationDeg(90);
+    ExpectVec(Draw().commands[0].center, {640 + 72 - 72, 360 + 36});
 }
 
 TEST_F(DrawListTest, ParentsMoveTurnAndScaleTheirChildren) {
@@ -314,6 +331,28 @@ TEST_F(CanvasDrawTest, FillsCutTheRectAndThePicture) {
     }
 }
 
+TEST_F(CanvasDrawTest, PreservedAspectFitsThePictureInsideTheRect) {
+    struct Case {
+        int w, h;
+        Vector2 size;
+    };
+    const Case cases[] = {{64, 64, {100, 100}}, {64, 16, {200, 50}}, {64, 32, {200, 100}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        Sprite icon = MakeSprite("icon", c.w, c.h);
+        Build([&](Scene& s) {
+            GameObject* canvas = s.CreateObject("Canvas");
+            canvas->AddComponent<Canvas>();
+            auto* image = Element(s, "Icon", canvas)->AddComponent<Image>(); // 200 × 100
+            image->sprite = &icon;
+            image->preserveAspect = true;
+        });
+        const DrawList& d = Draw();
+        ExpectVec(d.commands[0].center, {640, 360});
+        ExpectVec(d.commands[0].size, c.size);
+    }
+}
+
 TEST_F(CanvasDrawTest, EmptyFillDrawsNothing) {
     Build([&](Scene& s) {
         GameObject* canvas = s.CreateObject("Canvas");
@@ -337,6 +376,13 @@ TEST_F(CanvasDrawTest, ButtonTintsItsImage) {
         button->disabledColor = Color{0.5f, 0.5f, 0.5f, 0.5f};
     });
     EXPECT_EQ(Draw().commands[0].color, (Color{1, 0.5f, 0.5f, 1}));
+    Input& input = runtime->input();
+    InputAccess::touchCount(input) = 1;
+    InputAccess::touches(input)[0] = platform::Touch{0, {640, 360}, TouchPhase::Began};
+    Frames(1);
+    EXPECT_EQ(Draw().commands[0].color, (Color{0.78f, 0.39f, 0.78f, 1})); // the default pressed look
+    InputAccess::touches(input)[0].phase = TouchPhase::Canceled;
+    Frames(1);
     button->interactable = false;
     EXPECT_EQ(Draw().commands[0].color, (Color{0.5f, 0.25f, 0.5f, 0.5f}));
 }
