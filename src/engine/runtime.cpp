@@ -2,6 +2,7 @@
 
 #include "engine/access.h"
 #include "engine/cloner.h"
+#include "engine/drawing/animation_phase.h"
 #include "engine/lifecycle.h"
 #include "engine/physics_world.h"
 #include "engine/ui_system.h"
@@ -343,7 +344,10 @@ void Runtime::Frame(double realDeltaSec) {
     ui_->DispatchPointer();
     RunUpdates();
     RunSequences();
-    // Animation, particles and drawing follow; see docs/runtime.md.
+    // Animation: clip keys and events (particles move in their own Update). Drawing follows; see
+    // docs/runtime.md.
+    CollectActiveComponents(scratch_);
+    AdvanceAnimators(scratch_);
     ui_->Layout();
     if (onDraw) onDraw();
     FlushDestroys();

@@ -19,8 +19,11 @@ public:
     platform::Button* ButtonAt(platform::Vector2 screenPoint);
 
 private:
+    void Release(bool inside, platform::Vector2 screenPoint);
+
     platform::Ref<platform::Button> pressed_;
     bool wasDown_ = false;
+    std::vector<platform::Canvas*> canvases_; // reused every frame
 };
 
 } // namespace engine

@@ -1,0 +1,102 @@
+#include "app/program.h"
+
+#include "app/scenario_runner.h"
+#include "backends/headless/headless_app.h"
+#include "backends/headless/scripted_input.h"
+#include "engine/clock/system_clock.h"
+#include "engine/log_sink.h"
+#include "engine/runtime.h"
+#include "engine/store/pref_store.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+std::vector<std::string> DumpLines(const engine::PrefStore& prefs) {
+    std::vector<std::string> lines;
+    std::istringstream in(prefs.Dump());
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+// The first scene: "Game" straight away for --level, else the start-up screen once it exists.
+std::string FirstScene(const Options& options, engine::Runtime& runtime) {
+    if (options.level && runtime.IsRegistered("Game")) return "Game";
+    for (const char* name : {"Startup", "Menu", "Game"})
+        if (runtime.IsRegistered(name)) return name;
+    return "Demo";
+}
+
+} // namespace
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dorvel";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/dorvel";
+    return ".dorvel";
+}
+
+int RunProgram(const Options& options) {
+    engine::StreamLog stderrLog;
+    engine::CaptureLog log(&stderrLog); // scenarios assert on the lines
+    platform::Random random(options.seed);
+    engine::SystemClock clock;
+    engine::PrefStore prefs;
+    std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+
+    platform::Services services;
+    services.log = options.scenario.empty() ? static_cast<platform::Log*>(&stderrLog) : &log;
+    services.prefs = &prefs;
+    services.random = &random;
+    services.clock = &clock;
+    platform::InstallServices(services);
+
+    prefs.Open(dataDir);
+    if (options.dumpPrefs) {
+        std::fputs(prefs.Dump().c_str(), stdout);
+        return 0;
+    }
+
+    headless::HeadlessApp headlessApp(options.lang == "tr" ? "Turkish" : "English");
+    services.app = &headlessApp;
+    platform::InstallServices(services);
+
+    engine::RuntimeConfig config;
+    config.screen = {options.width, options.height};
+    engine::Runtime runtime(config);
+    runtime.onEndOfFrame = [&prefs] { prefs.FlushIfDirty(); };
+
+    runtime.RegisterScene("Demo", [](platform::Scene& s) { s.CreateObject("Main Camera"); });
+    if (options.level) {
+        prefs.SetInt("CurrentLevel", *options.level);
+        prefs.SetInt("LevelNow", *options.level);
+    }
+    if (!runtime.LoadSceneNow(FirstScene(options, runtime))) return 1;
+
+    headless::ScriptedInput input;
+    auto frame = [&] {
+        input.Apply(runtime.input(), runtime.screen());
+        runtime.Frame(1.0 / 60);
+    };
+
+    int code = 0;
+    if (!options.scenario.empty()) {
+        ScenarioHost host{
+            runtime, input,     log, frame, [&prefs] { prefs.Clear(); }, [&prefs] { return DumpLines(prefs); },
+            {},      &std::cout};
+        code = RunScenarioFile(options.scenario, host, std::cerr);
+    } else {
+        int frames = options.frames >= 0 ? options.frames : 600;
+        for (int i = 0; i < frames && !headlessApp.quitRequested(); ++i) frame();
+    }
+    prefs.Flush();
+    return code;
+}
+
+} // namespace app
