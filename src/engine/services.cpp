@@ -1,11 +1,18 @@
 #include "platform/services.h"
 
+#include "platform/ads.h"
+#include "platform/analytics.h"
 #include "platform/app.h"
+#include "platform/billing.h"
 #include "platform/clock.h"
+#include "platform/games_services.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/messaging.h"
+#include "platform/notifications.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
+#include "platform/review.h"
 #include "platform/time.h"
 #include "platform/vibration.h"
 
@@ -53,6 +60,13 @@ Prefs& GetPrefs() { return Require(gServices.prefs, "the preference store"); }
 Random& GetRandom() { return Require(gServices.random, "Random"); }
 Clock& GetClock() { return Require(gServices.clock, "the local clock"); }
 App& GetApp() { return Require(gServices.app, "the application services"); }
+AdNetwork& GetAdNetwork() { return Require(gServices.ads, "the ad network"); }
+Billing& GetBilling() { return Require(gServices.billing, "the billing service"); }
+ReviewService& GetReview() { return Require(gServices.review, "the in-app review service"); }
+GamesPlatform& GetGamesPlatform() { return Require(gServices.gamesServices, "the games sign-in service"); }
+Analytics& GetAnalytics() { return Require(gServices.analytics, "the analytics service"); }
+Messaging& GetMessaging() { return Require(gServices.messaging, "the cloud messaging service"); }
+Notifications& GetNotifications() { return Require(gServices.notifications, "the local notifications"); }
 
 Log& GetLog() {
     static StderrLog fallback;

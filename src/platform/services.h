@@ -2,12 +2,19 @@
 
 namespace platform {
 
+class AdNetwork;
+class Analytics;
 class App;
+class Billing;
 class Clock;
+class GamesPlatform;
 class Input;
 class Log;
+class Messaging;
+class Notifications;
 class Prefs;
 class Random;
+class ReviewService;
 class Time;
 struct Screen;
 class Vibration;
@@ -23,6 +30,14 @@ struct Services {
     Random* random = nullptr;
     Clock* clock = nullptr;
     App* app = nullptr;
+    // Outside services
+    AdNetwork* ads = nullptr;
+    Billing* billing = nullptr;
+    ReviewService* review = nullptr;
+    GamesPlatform* gamesServices = nullptr;
+    Analytics* analytics = nullptr;
+    Messaging* messaging = nullptr;
+    Notifications* notifications = nullptr;
     Vibration* vibration = nullptr; ///< optional: absent means a silent vibrator
 };
 
