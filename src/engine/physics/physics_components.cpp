@@ -67,6 +67,7 @@ float Rigidbody2D::GetAngularVelocityDeg() const {
 }
 
 void Rigidbody2D::SetAngularVelocityDeg(float degPerSec) {
+    if (constraints & FreezeRotation) return;
     BodyRecord* r = nullptr;
     if (b2Body* b = BodyOf(*this, &r)) {
         b->SetAngularVelocity(degPerSec * kDegToRad);

@@ -24,9 +24,7 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
     return (static_cast<std::uint64_t>(a) << 32) | b;
 }
 
-bool CanReceive(const GameObject& o) {
-    return o.activeInHierarchy() && !GameObjectAccess::isDestroyed(o) && IsLive(o);
-}
+bool CanReceive(const GameObject& o) { return o.activeInHierarchy() && !GameObjectAccess::isDestroyed(o) && IsLive(o); }
 
 } // namespace
 
@@ -35,9 +33,7 @@ namespace {
 struct EventBuilder {
     PhysicsWorld::Impl& w;
 
-    std::uint32_t IndexOf(const ColliderRecord* r) const {
-        return static_cast<std::uint32_t>(r - w.colliders.data());
-    }
+    std::uint32_t IndexOf(const ColliderRecord* r) const { return static_cast<std::uint32_t>(r - w.colliders.data()); }
 
     Vector2 VelocityOf(const ColliderRecord& c) const {
         if (!c.body) return {};
@@ -51,7 +47,8 @@ struct EventBuilder {
         b2WorldManifold wm;
         contact->GetWorldManifold(&wm);
         bool flipped = IndexOf(w.ColliderOf(contact->GetFixtureA())) != p.a;
-        if (e.pointCount == 0) e.normal = flipped ? Vector2{-wm.normal.x, -wm.normal.y} : Vector2{wm.normal.x, wm.normal.y};
+        if (e.pointCount == 0)
+            e.normal = flipped ? Vector2{-wm.normal.x, -wm.normal.y} : Vector2{wm.normal.x, wm.normal.y};
         for (int i = 0; i < n && e.pointCount < 2; ++i)
             e.points[static_cast<size_t>(e.pointCount++)] = {wm.points[i].x, wm.points[i].y};
     }

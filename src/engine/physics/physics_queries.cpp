@@ -51,8 +51,7 @@ private:
 
 class CircleOverlap final : public b2QueryCallback {
 public:
-    CircleOverlap(PhysicsWorld::Impl& w, int mask, const b2CircleShape& circle)
-        : w_(w), mask_(mask), circle_(circle) {}
+    CircleOverlap(PhysicsWorld::Impl& w, int mask, const b2CircleShape& circle) : w_(w), mask_(mask), circle_(circle) {}
     bool ReportFixture(b2Fixture* f) override {
         ColliderRecord* c = w_.ColliderOf(f);
         if (!c || !Passes(*c, mask_)) return true;

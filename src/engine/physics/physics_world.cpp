@@ -546,6 +546,8 @@ void PhysicsWorld::Impl::PreStep() {
             r.body->ApplyForceToCenter({force.x, force.y}, true);
             force = {};
         }
+        // Box2D lets a set angular velocity turn a fixed-rotation body; frozen means frozen.
+        if (r.body->IsFixedRotation() && r.body->GetAngularVelocity() != 0) r.body->SetAngularVelocity(0);
         if (rb.constraints & platform::FreezePosition) {
             b2Vec2 v = r.body->GetLinearVelocity();
             if (rb.constraints & platform::FreezePositionX) v.x = 0;
