@@ -86,7 +86,7 @@ TEST_F(PhysicsTest, ContactEntersOnceStaysEveryStepAndExitsWhenSeparated) {
         EXPECT_NEAR(p.normal.y, 1, 1e-5f);
     }
     // The floor's view is the mirror image.
-    const Collision2D& theirs = HitsOf("Floor", "Enter")[0].collision;
+    const Collision2D theirs = HitsOf("Floor", "Enter")[0].collision;
     EXPECT_EQ(theirs.gameObject, box);
     EXPECT_EQ(theirs.rigidbody, box->GetComponent<Rigidbody2D>());
     EXPECT_LT(theirs.relativeVelocity.y, -3);
@@ -122,7 +122,7 @@ TEST_F(PhysicsTest, ChildColliderReportsToItsObjectAndToItsBodysObject) {
     ASSERT_EQ(HitsOf("Player", "Enter").size(), 1u);
     ASSERT_EQ(HitsOf("Feet", "Enter").size(), 1u);
     EXPECT_EQ(HitsOf("Player", "Enter")[0].collision.otherCollider, feet->GetComponent<Collider2D>());
-    const Collision2D& seen = HitsOf("Floor", "Enter")[0].collision;
+    const Collision2D seen = HitsOf("Floor", "Enter")[0].collision;
     EXPECT_EQ(seen.gameObject, feet) << "the object that carries the collider";
     EXPECT_EQ(seen.rigidbody, player->GetComponent<Rigidbody2D>());
     EXPECT_NEAR(player->GetPosition().y, 0.5f, 0.03f);
