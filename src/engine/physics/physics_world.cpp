@@ -34,10 +34,11 @@
 // have no stay hook and no points). Dispatch calls the hooks on every component of the collider's
 // object and of its rigidbody's object (when that is a parent), on both sides, whatever the
 // component's `enabled` flag. Objects deactivated or destroyed during dispatch get no further
-// hooks. A collider that leaves the world while touching (disabled, deactivated, destroyed) gives an
-// exit at the next dispatch to each side that still exists; the side that was destroyed is not named
-// to anyone, since a Collision2D would have nothing to point at. Enter points and relative velocity
-// are taken when Box2D reports the contact, before the step's solve; exits carry no points.
+// hooks. A collider that leaves the world while touching (disabled, deactivated, body removed)
+// gives an exit at the next dispatch, to the components of both sides that can still hear it. When
+// one side was destroyed by then, no exit is reported at all: a Collision2D would name nothing.
+// Enter points and relative velocity (other body's velocity minus own) are taken when Box2D reports
+// the contact, before the step's solve; exits carry no points.
 //
 // Layers. A custom b2ContactFilter reads the 32x32 matrix of Physics2D::IgnoreLayerCollision (Box2D's
 // own filter bits are only 16 wide); a layer or matrix change refilters the fixtures.
@@ -420,15 +421,20 @@ void PhysicsWorld::Impl::SyncCollider(std::uint32_t index) {
         }
         target = c.ownBody;
     }
+    // The layer first: the filter reads it when Box2D pairs new fixtures. A bad layer is told once.
+    bool refilter = c.matrixGeneration != Settings().matrixGeneration;
+    if (o.layer != c.rawLayer) {
+        c.rawLayer = o.layer;
+        int layer = CheckedLayer(o);
+        refilter = refilter || layer != c.layer;
+        c.layer = layer;
+    }
+    c.matrixGeneration = Settings().matrixGeneration;
     ShapeKey key = ComputeKey(col, o, bodyObject);
     if (c.body != target || !(key == c.key)) {
         if (c.body) DestroyFixtures(index, false);
         BuildFixtures(index, key, target, bodyIndex);
-    }
-    int layer = CheckedLayer(o);
-    if (layer != c.layer || c.matrixGeneration != Settings().matrixGeneration) {
-        c.layer = layer;
-        c.matrixGeneration = Settings().matrixGeneration;
+    } else if (refilter) {
         for (int i = 0; i < c.fixtureCount; ++i) c.fixtures[static_cast<size_t>(i)]->Refilter();
     }
 }
@@ -436,9 +442,6 @@ void PhysicsWorld::Impl::SyncCollider(std::uint32_t index) {
 void PhysicsWorld::Impl::BuildFixtures(std::uint32_t index, const ShapeKey& key, b2Body* target,
                                        std::uint32_t bodyIndex) {
     ColliderRecord& c = colliders[index];
-    // The filter reads the layer while Box2D pairs the new fixtures.
-    c.layer = CheckedLayer(c.collider->gameObject());
-    c.matrixGeneration = Settings().matrixGeneration;
     c.key = key;
     c.body = target;
     c.bodyIndex = bodyIndex;

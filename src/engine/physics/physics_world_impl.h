@@ -71,8 +71,9 @@ struct ColliderRecord {
     std::array<b2Fixture*, 3> fixtures{};
     int fixtureCount = 0;
     ShapeKey key;
-    int layer = 0;
-    std::uint32_t matrixGeneration = 0;
+    int layer = 0;        // the layer the filter uses
+    int rawLayer = -1000; // the object's layer when last looked at
+    std::uint32_t matrixGeneration = ~0u;
 };
 
 /// Two colliders in contact, however many of their fixtures touch.

@@ -135,3 +135,13 @@ TEST_F(PhysicsTest, QueriesWithoutASceneFindNothing) {
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}));
     EXPECT_EQ(Physics2D::OverlapCircle({2, 0}, 1), nullptr);
 }
+
+TEST_F(PhysicsTest, LayerOutsideTheRangeIsToldOnceAndActsAsLayerZero) {
+    Load([](Scene& s) { AddOnLayer(s, "Odd", {0, 0}, 40); });
+    for (int i = 0; i < 3; ++i) EXPECT_NE(Physics2D::OverlapCircle({0, 0}, 0.1f, 1 << 0), nullptr);
+    Steps(3);
+    int told = 0;
+    for (const auto& line : log.lines())
+        if (line.message == "'Odd' has layer 40, outside 0..31; its colliders use layer 0") ++told;
+    EXPECT_EQ(told, 1);
+}
