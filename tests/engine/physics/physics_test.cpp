@@ -357,3 +357,78 @@ TEST_F(PhysicsTest, SameInputsGiveBitIdenticalPositions) {
     std::printf("[physics] 60 bodies after 200 steps: position hash %016llx\n", static_cast<unsigned long long>(first));
     EXPECT_EQ(first, second) << std::hex << first << " then " << second;
 }
+
+TEST_F(PhysicsTest, ChildColliderSitsInItsBodysFrame) {
+    GameObject* body = nullptr;
+    Load([&](Scene& s) {
+        body = s.CreateObject("Body");
+        body->AddComponent<Rigidbody2D>()->gravityScale = 0;
+        GameObject* arm = s.CreateObject("Arm", body);
+        arm->SetLocalPosition({1, 0});
+        arm->SetLocalRotationDeg(90);
+        arm->AddComponent<BoxCollider2D>()->size = {2, 0.5f}; // turned upright by the arm's rotation
+    });
+    EXPECT_NEAR(RayHitPoint({10, 0}, {-1, 0}).x, 1.25f, 1e-4f);
+    EXPECT_NEAR(RayHitPoint({1, 10}, {0, -1}).y, 1, 1e-4f);
+
+    body->SetRotationDeg(90); // the arm now points up and lies flat
+    EXPECT_NEAR(RayHitPoint({0, 10}, {0, -1}).y, 1.25f, 1e-4f);
+    EXPECT_NEAR(RayHitPoint({10, 1}, {-1, 0}).x, 1, 1e-4f);
+    Steps(3);
+    EXPECT_NEAR(RayHitPoint({0, 10}, {0, -1}).y, 1.25f, 1e-4f) << "and stays there through steps";
+}
+
+TEST_F(PhysicsTest, KinematicBodiesMoveByVelocityAndStaticOnesNever) {
+    GameObject *kinematic = nullptr, *fixed = nullptr;
+    Load([&](Scene& s) {
+        kinematic = AddBodyBox(s, "Kinematic", {0, 0}, {1, 1}, BodyType::Kinematic);
+        fixed = AddBodyBox(s, "Static", {0, 5}, {1, 1}, BodyType::Static);
+    });
+    kinematic->GetComponent<Rigidbody2D>()->SetVelocity({1, 0});
+    Steps(50);
+    EXPECT_NEAR(kinematic->GetPosition().x, 1, 1e-4f);
+    EXPECT_EQ(kinematic->GetPosition().y, 0) << "no gravity on kinematic bodies";
+    EXPECT_EQ(fixed->GetPosition(), (Vector3{0, 5, 0}));
+}
+
+TEST_F(PhysicsTest, InstantiatedCopiesJoinTheWorldAndTemplatesNever) {
+    GameObject* bulletTemplate = runtime->CreateTemplate("Bullet");
+    bulletTemplate->AddComponent<Rigidbody2D>()->gravityScale = 0;
+    bulletTemplate->AddComponent<CircleCollider2D>()->radius = 0.25f;
+    Load([](Scene&) {});
+    EXPECT_FALSE(Physics2D::Raycast({-5, 0}, {1, 0})) << "a template is outside every world";
+
+    GameObject* copy = Instantiate(*bulletTemplate, Vector3{2, 0, 0});
+    copy->GetComponent<Rigidbody2D>()->SetVelocity({-1, 0}); // before the world made its body
+    RaycastHit2D hit = Physics2D::Raycast({-5, 0}, {1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider, copy->GetComponent<Collider2D>());
+    EXPECT_NEAR(hit.point.x, 1.75f, 1e-4f);
+    Steps(50);
+    EXPECT_NEAR(copy->GetPosition().x, 1, 1e-4f);
+}
+
+TEST_F(PhysicsTest, EverySceneGetsAWorldOfItsOwn) {
+    Load([](Scene& s) {
+        AddStaticBox(s, "Floor", {0, -0.5f}, {20, 1});
+        AddBodyBox(s, "Box", {0, 0.6f});
+    });
+    Steps(10);
+    Load([](Scene&) {});
+    EXPECT_FALSE(Physics2D::Raycast({0, 10}, {0, -1}));
+    Steps(5); // nothing of the old world is dispatched into the new scene
+}
+
+TEST_F(PhysicsTest, RestingBodiesStillMeetCollidersMovedIntoThem) {
+    GameObject* zone = nullptr;
+    Load([&](Scene& s) {
+        physics_scenes::AddStaticBox(s, "Floor", {0, -0.5f}, {20, 1});
+        physics_scenes::AddBodyBox(s, "Box", {0, 0.6f})->AddComponent<physics_test::ContactLog>();
+        zone = AddStaticBox(s, "Zone", {10, 0.5f}, {1, 1});
+        zone->GetComponent<BoxCollider2D>()->isTrigger = true;
+    });
+    Steps(200); // long past the time Box2D would put the box to sleep
+    zone->SetPosition({0, 0.5f});
+    Steps(1);
+    EXPECT_EQ(HitsOf("Box", "TriggerEnter").size(), 1u);
+}
