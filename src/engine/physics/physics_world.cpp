@@ -16,11 +16,13 @@
 // whose contacts all went with a rebuild are decided after the next step (exit if they no longer
 // touch, stay otherwise).
 //
-// Transforms. The world remembers each body's pose (world position and rotation recomputed from the
-// transforms) as it last wrote or saw it; a different pose before a step or query means code moved
-// the object or a parent, and the body is teleported there, keeping its velocity. After a step,
-// dynamic and kinematic bodies write their pose back through the parent's transform (rotation only
-// when the body turned). Static colliders of their own follow their objects the same way.
+// Transforms. The world remembers, for each body, the object's local position and rotation as it
+// last wrote or saw them, with a digest of the parents' transforms; any difference before a step or
+// query means code moved the object or a parent, and the body is teleported to the object's world
+// pose, keeping its velocity. No world position is recomputed for the test, so rounding in the
+// world-to-local round trip never reads as a move. After a step, dynamic and kinematic bodies write
+// their pose back through the parent's transform (rotation only when the body turned). Static
+// colliders of their own follow their objects the same way.
 //
 // Constraints. FreezeRotation is Box2D's fixed rotation. FreezePositionX/Y zero that velocity
 // component before the step and put the body back on the held coordinate after it, so contacts
@@ -62,6 +64,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace engine {
@@ -81,10 +84,36 @@ constexpr float kMinExtent = 0.0005f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-Pose PoseOf(const GameObject& o) {
-    Vector3 p = o.GetPosition();
-    return {p.x, p.y, o.GetRotationDeg()};
+void Mix(std::uint64_t& h, std::uint64_t v) { h = (h ^ v) * 1099511628211ull; }
+void Mix(std::uint64_t& h, float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    Mix(h, std::uint64_t{bits});
 }
+
+// The object's own transform as it stands, and a digest of every parent's (who they are, where,
+// turned and scaled how). No world position is recomputed, so nothing rounds.
+Pose PoseOf(const GameObject& o) {
+    const platform::LocalTransform& l = o.local();
+    Pose pose{l.position.x, l.position.y, l.rotationDeg, 14695981039346656037ull};
+    for (const GameObject* p = o.parent(); p; p = p->parent()) {
+        const platform::LocalTransform& pl = p->local();
+        Mix(pose.chain, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
+        Mix(pose.chain, pl.position.x);
+        Mix(pose.chain, pl.position.y);
+        Mix(pose.chain, pl.rotationDeg);
+        Mix(pose.chain, pl.scale.x);
+        Mix(pose.chain, pl.scale.y);
+    }
+    return pose;
+}
+
+b2Vec2 WorldPosition(const GameObject& o) {
+    Vector3 p = o.GetPosition();
+    return {p.x, p.y};
+}
+
+float WorldAngle(const GameObject& o) { return o.GetRotationDeg() * platform::kDegToRad; }
 
 b2BodyType ToB2(BodyType t) {
     switch (t) {
@@ -316,8 +345,8 @@ void PhysicsWorld::Impl::SyncBody(std::uint32_t index) {
     }
     Pose now = PoseOf(rb.gameObject());
     if (!(now == r.pose)) {
-        r.angle = now.rotDeg * platform::kDegToRad;
-        b.SetTransform({now.x, now.y}, r.angle);
+        r.angle = WorldAngle(rb.gameObject());
+        b.SetTransform(WorldPosition(rb.gameObject()), r.angle);
         b.SetAwake(true);
         r.pose = now;
     }
@@ -335,10 +364,10 @@ void PhysicsWorld::Impl::CreateB2Body(std::uint32_t index) {
     BodyRecord& r = bodies[index];
     Rigidbody2D& rb = *r.rb;
     r.pose = PoseOf(rb.gameObject());
-    r.angle = r.pose.rotDeg * platform::kDegToRad;
+    r.angle = WorldAngle(rb.gameObject());
     b2BodyDef def;
     def.type = ToB2(rb.bodyType);
-    def.position = {r.pose.x, r.pose.y};
+    def.position = WorldPosition(rb.gameObject());
     def.angle = r.angle;
     def.gravityScale = rb.gravityScale;
     def.linearDamping = rb.linearDrag;
@@ -411,12 +440,12 @@ void PhysicsWorld::Impl::SyncCollider(std::uint32_t index) {
         if (!c.ownBody) {
             b2BodyDef def;
             def.type = b2_staticBody;
-            def.position = {now.x, now.y};
-            def.angle = now.rotDeg * platform::kDegToRad;
+            def.position = WorldPosition(o);
+            def.angle = WorldAngle(o);
             c.ownBody = world.CreateBody(&def);
             c.pose = now;
         } else if (!(now == c.pose)) {
-            c.ownBody->SetTransform({now.x, now.y}, now.rotDeg * platform::kDegToRad);
+            c.ownBody->SetTransform(WorldPosition(o), WorldAngle(o));
             c.pose = now;
         }
         target = c.ownBody;

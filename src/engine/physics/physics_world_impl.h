@@ -26,13 +26,13 @@ struct PhysicsSettings {
 };
 PhysicsSettings& Settings();
 
-/// Where an object stood when the world last looked: world position and rotation recomputed from
-/// the transforms. The recomputation is a pure function of the transforms, so equal bits mean
-/// nobody moved the object (or a parent) since.
+/// An object's transform as the world last wrote or saw it: its own local position and rotation,
+/// and a digest of its parents' transforms. Equal means nobody moved the object or a parent since.
 struct Pose {
     float x = 0;
     float y = 0;
     float rotDeg = 0;
+    std::uint64_t chain = 0;
     bool operator==(const Pose&) const = default;
 };
 
