@@ -35,12 +35,12 @@
 // step, every pair that touched before it and still touches gets a stay (collisions only; triggers
 // have no stay hook and no points). Dispatch calls the hooks on every component of the collider's
 // object and of its rigidbody's object (when that is a parent), on both sides, whatever the
-// component's `enabled` flag. Objects deactivated or destroyed during dispatch get no further
-// hooks. A collider that leaves the world while touching (disabled, deactivated, body removed)
-// gives an exit at the next dispatch, to the components of both sides that can still hear it. When
-// one side was destroyed by then, no exit is reported at all: a Collision2D would name nothing.
-// Enter points and relative velocity (other body's velocity minus own) are taken when Box2D reports
-// the contact, before the step's solve; exits carry no points.
+// component's `enabled` flag and whether it has had its Start. Objects deactivated or destroyed
+// during dispatch get no further hooks. A collider that leaves the world while touching (disabled,
+// deactivated, body removed) gives an exit at the next dispatch, to the components of both sides
+// that can still hear it. When one side was destroyed by then, no exit is reported at all: a
+// Collision2D would name nothing. Enter points and relative velocity (other body's velocity minus
+// own) are taken when Box2D reports the contact, before the step's solve; exits carry no points.
 //
 // Layers. A custom b2ContactFilter reads the 32x32 matrix of Physics2D::IgnoreLayerCollision (Box2D's
 // own filter bits are only 16 wide); a layer or matrix change refilters the fixtures.
