@@ -28,6 +28,7 @@ protected:
 TEST_F(CoinScriptTest, LastCoinHoldsPlayAndShowsTheLevelEndPopup) {
     prefs.SetInt("Vibration", 1);
     FloorPlayerAndCoin();
+    levels = {level, level}; // not the last level of the list, which would end its world
     Start();
     Ref<GameObject> coin = Placed("Coin");
     core::ScoreManager* score = core::Managers::Score();
@@ -91,7 +92,9 @@ TEST_F(CoinScriptTest, TheFirstWinOfAWorldsLastLevelShowsTheWorldEndPanel) {
             bool worldEnd = c.worldKey && run == 0;
             EXPECT_EQ(Shown("worldEndPanel"), worldEnd) << run;
             EXPECT_EQ(Shown("levelEndPopup"), !worldEnd) << run;
-            if (c.worldKey) EXPECT_EQ(prefs.GetInt(c.worldKey), 1);
+            if (c.worldKey) {
+                EXPECT_EQ(prefs.GetInt(c.worldKey), 1);
+            }
         }
         prefs = testing_support::MemoryPrefs();
     }

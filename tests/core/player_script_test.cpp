@@ -211,7 +211,9 @@ TEST_F(PlayerScriptTest, FallingIntoTheUndergroundCountsADeathAndReloads) {
         EXPECT_EQ(prefs.GetInt("PlayerDeadCounter"), 3);
         EXPECT_EQ(SceneManager::GetActiveSceneName(), "Game");
         ASSERT_EQ(vibration.calls.size(), c.vibrations);
-        if (c.vibrations) EXPECT_EQ(vibration.calls[0], 100);
+        if (c.vibrations) {
+            EXPECT_EQ(vibration.calls[0], 100);
+        }
         level = runtime->CreateTemplate("level");
         level->AddComponent<core::LevelCompleteScript>();
         levels[0] = level;

@@ -32,7 +32,7 @@ struct Options {
     int level = -1;
     std::string out;
     float maxSeconds = 40;
-    int beam = 10;
+    int beam = 16;
     int segment = 12;
     std::uint64_t seed = 7;
 };
@@ -42,6 +42,7 @@ struct Outcome {
     bool dead = false;
     int wonAtFrame = 0;
     double score = 0;
+    long bucket = 0; ///< where the character ended and what is left: one candidate per bucket survives
 };
 
 std::vector<SolutionStep> ToSteps(const std::vector<Hold>& holds, int segment) {
@@ -111,6 +112,8 @@ Outcome Evaluate(int level, const std::vector<Hold>& holds, int segment) {
     int coinsLeft = 0, keysLeft = 0;
     double near = NearestCoin(*scene, player->GetPosition(), coinsLeft, keysLeft);
     out.score = -1000.0 * coinsLeft - 500.0 * keysLeft - 10 * near;
+    platform::Vector3 at = player->GetPosition();
+    out.bucket = (std::lround(at.x / 0.4) * 64 + std::lround(at.y / 0.8)) * 256 + coinsLeft * 16 + keysLeft;
     return out;
 }
 
@@ -164,6 +167,7 @@ int main(int argc, char** argv) {
     struct Candidate {
         std::vector<Hold> holds;
         double score = 0;
+        long bucket = 0;
     };
     platform::Random noise(opt.seed);
     std::vector<Candidate> beam{{{}, 0}};
@@ -185,10 +189,20 @@ int main(int argc, char** argv) {
                 if (o.dead) continue;
                 // A little noise keeps equal candidates from crowding the beam.
                 child.score = o.score + noise.Range(0.f, 1.f);
+                child.bucket = o.bucket;
                 next.push_back(std::move(child));
             }
         if (!best.empty() || next.empty()) break;
         std::sort(next.begin(), next.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+        // Waiting somewhere else is worth keeping: the best of each place, not ten of the same.
+        std::vector<long> seen;
+        std::vector<Candidate> diverse;
+        for (Candidate& c : next) {
+            if (std::find(seen.begin(), seen.end(), c.bucket) != seen.end()) continue;
+            seen.push_back(c.bucket);
+            diverse.push_back(std::move(c));
+        }
+        next = std::move(diverse);
         if (static_cast<int>(next.size()) > opt.beam) next.resize(static_cast<size_t>(opt.beam));
         beam = std::move(next);
         std::fprintf(stderr, "depth %d (%.1f s): best score %.1f\n", depth + 1, (depth + 1) * opt.segment / 60.0,
