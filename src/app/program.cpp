@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "app/demo_scene.h"
+
 #include "app/scenario_runner.h"
 #include "backends/headless/headless_app.h"
 #include "backends/headless/scripted_input.h"
@@ -72,7 +74,7 @@ int RunProgram(const Options& options) {
     engine::Runtime runtime(config);
     runtime.onEndOfFrame = [&prefs] { prefs.FlushIfDirty(); };
 
-    runtime.RegisterScene("Demo", [](platform::Scene& s) { s.CreateObject("Main Camera"); });
+    RegisterDemoScene();
     if (options.level) {
         prefs.SetInt("CurrentLevel", *options.level);
         prefs.SetInt("LevelNow", *options.level);
