@@ -96,11 +96,12 @@ public:
         out = s;
     }
 
-    void Number(const json& v, const std::string& at, double& out, double min, bool minInclusive) {
+    // `minText` is `min` as the message shows it.
+    void Number(const json& v, const std::string& at, double& out, double min, const char* minText, bool minInclusive) {
         bool ok = v.is_number() && (minInclusive ? v.get<double>() >= min : v.get<double>() > min);
         if (!ok) {
-            Problem(at, std::string("must be a number ") + (minInclusive ? ">= " : "> ") + Shown(json(min)) + ", got " +
-                            Shown(v));
+            Problem(at,
+                    std::string("must be a number ") + (minInclusive ? ">= " : "> ") + minText + ", got " + Shown(v));
             return;
         }
         out = v.get<double>();
@@ -177,8 +178,8 @@ void ReadStore(Reader& r, const json& v, const std::string& path, ServiceConfig&
 void ReadSim(Reader& r, const json& v, const std::string& path, ServiceConfig& c) {
     r.Object(v, path, {"adLoadDelaySec", "adFill", "adLengthSec", "billingInitDelaySec"},
              [&](const std::string& key, const json& value, const std::string& at) {
-                 if (key == "adLoadDelaySec") r.Number(value, at, c.adLoadDelaySec, 0, true);
-                 if (key == "adLengthSec") r.Number(value, at, c.adLengthSec, 0, false);
+                 if (key == "adLoadDelaySec") r.Number(value, at, c.adLoadDelaySec, 0, "0", true);
+                 if (key == "adLengthSec") r.Number(value, at, c.adLengthSec, 0, "0", false);
                  if (key == "billingInitDelaySec") {
                      if (!value.is_number())
                          r.Problem(at, "must be a number (negative: on command), got " + Shown(value));
