@@ -247,4 +247,10 @@ std::vector<std::string> LoadServiceConfig(const std::string& path, ServiceConfi
     return ParseServiceConfig(*text, path, config);
 }
 
+ServiceConfig LoadServiceConfigOrDefaults(const std::string& path) {
+    ServiceConfig config;
+    for (const std::string& problem : LoadServiceConfig(path, config)) platform::LogWarning("config", problem);
+    return config;
+}
+
 } // namespace sim

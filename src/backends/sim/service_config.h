@@ -53,7 +53,9 @@ inline constexpr const char* kServiceConfigPath = "content/config/services.json"
 /// identifier) is returned as one line "<path> <JSON path>: <what was expected>, got <what was found>",
 /// and the field keeps its value from `config`. A missing file returns no problem and logs one line.
 std::vector<std::string> LoadServiceConfig(const std::string& path, ServiceConfig& config);
-/// As above, for text already read; `name` is what the lines call the file.
+/// As above, logging each problem as one "[config]" warning; what the program calls at start.
+ServiceConfig LoadServiceConfigOrDefaults(const std::string& path);
+/// As `LoadServiceConfig`, for text already read; `name` is what the lines call the file.
 std::vector<std::string> ParseServiceConfig(const std::string& text, const std::string& name, ServiceConfig& config);
 
 } // namespace sim
