@@ -130,7 +130,13 @@ TEST_F(SimAdNetworkTest, RewardedVideoRunToItsEndPaysOnce) {
     EXPECT_FALSE(Rewarded().IsLoaded());
     Frame();
     ASSERT_NE(scene().Find("SimAdOverlay"), nullptr) << "the ad covers the screen";
-    Frames(5 * 60 + 30); // past the end of the video
+    platform::Text* countdown = scene().Find("SimAdCountdown")->GetComponent<platform::Text>();
+    EXPECT_EQ(countdown->text, "Reward in 5 s");
+    Frames(60);
+    EXPECT_EQ(countdown->text, "Reward in 4 s");
+    EXPECT_EQ(heard.Count("reward:10"), 0);
+    Frames(4 * 60 + 30); // past the end of the video
+    EXPECT_EQ(countdown->text, "Reward earned. Close the ad to go on.");
     EXPECT_EQ(heard.Count("reward:10"), 1);
     EXPECT_FALSE(sim->ads.EarnReward()) << "a video pays once";
     EXPECT_EQ(sim->ads.showing(), AdKind::Rewarded) << "the ad stays until closed";
