@@ -86,6 +86,7 @@ int RunProgram(const Options& options) {
     simOptions.dataDir = dataDir;
     simOptions.config = sim::LoadServiceConfigOrDefaults(options.contentDir + "/config/services.json");
     sim::SimServices sim(simOptions);
+    services = platform::GetServices(); // the runtime has added its own slots
     sim.Install(services);
     platform::InstallServices(services);
 
