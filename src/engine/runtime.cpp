@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/access.h"
+#include "engine/audio/audio_sync.h"
 #include "engine/cloner.h"
 #include "engine/lifecycle.h"
 #include "engine/physics_world.h"
@@ -347,6 +348,7 @@ void Runtime::Frame(double realDeltaSec) {
     ui_->Layout();
     if (onDraw) onDraw();
     FlushDestroys();
+    SyncAudio(time_.unscaledDeltaTime()); // after the destroys: a removed listener is no longer heard
     if (onEndOfFrame) onEndOfFrame();
     ++TimeAccess::frameCount(time_);
 }
