@@ -10,6 +10,9 @@ using namespace synth;
 
 // Effects sit a little below full scale so that two at once rarely reach the mixer's clamp.
 constexpr float kEffectPeak = 0.85f;
+// The game plays deaths at full volume and pickups at a half or a quarter: the long, dense death
+// tones are mastered lower so that they land about as loud as the rest.
+constexpr float kDeathPeak = 0.4f;
 
 Sweep Blip(Wave wave, float hzFrom, float hzTo, float glideSec, Envelope env, double lengthSec, float gain) {
     Sweep s;
@@ -41,8 +44,8 @@ NoiseBurst Burst(float cutoffFrom, float cutoffTo, float glideSec, Envelope env,
 // Coins: a quick rising pair (or triple) of bright notes, each variant in its own colour.
 
 void Coin1(Track& t) {
-    Pluck(t, {0, MidiHz(83), 0.06, 0.8f}, 0.5f, 5000, 0.2f);   // B5
-    Pluck(t, {0.065, MidiHz(88), 0.08, 1}, 0.5f, 5000, 0.14f); // E6
+    Pluck(t, {0, MidiHz(83), 0.06, 0.8f}, 0.5f, 5000, 0.2f); // B5
+    Pluck(t, {0.065, MidiHz(88), 0.2, 1}, 0.5f, 5000, 0.1f); // E6
     Bell(t, {0.065, MidiHz(100), 0.05, 0.18f}, 0.15f);
 }
 
@@ -202,12 +205,12 @@ void AddEffectClips(std::vector<SoundKitClip>& kit) {
     kit.push_back(MakeOneShot("coin3", 0.4f, kEffectPeak, Coin3));
     kit.push_back(MakeOneShot("coin4", 0.35f, kEffectPeak, Coin4));
     kit.push_back(MakeOneShot("bounce", 0.22f, kEffectPeak, Bounce));
-    kit.push_back(MakeOneShot("break", 0.45f, kEffectPeak, Break));
+    kit.push_back(MakeOneShot("break", 0.3f, kEffectPeak, Break));
     kit.push_back(MakeOneShot("pad_boost", 0.55f, kEffectPeak, PadBoost));
     kit.push_back(MakeOneShot("key", 1.0f, kEffectPeak, Key));
-    kit.push_back(MakeOneShot("gameover1", 0.75f, kEffectPeak, GameOver1));
-    kit.push_back(MakeOneShot("gameover2", 0.9f, kEffectPeak, GameOver2));
-    kit.push_back(MakeOneShot("gameover3", 0.6f, kEffectPeak, GameOver3));
+    kit.push_back(MakeOneShot("gameover1", 0.75f, kDeathPeak, GameOver1));
+    kit.push_back(MakeOneShot("gameover2", 0.9f, kDeathPeak, GameOver2));
+    kit.push_back(MakeOneShot("gameover3", 0.6f, 1.5f * kDeathPeak, GameOver3));
     kit.push_back(MakeOneShot("button", 0.08f, 0.7f, Button));
     kit.push_back(MakeOneShot("impact", 0.25f, kEffectPeak, Impact));
     kit.push_back(MakeOneShot("splash", 0.5f, kEffectPeak, Splash));
