@@ -8,7 +8,7 @@
 
 // The building blocks of our synthesizer: oscillators, envelopes, filters, echo and reverb, and
 // the buffer that notes are drawn into. Everything is deterministic (seeded noise, no clock), so
-// a clip comes out the same on every run and every machine.
+// a clip comes out the same on every run.
 namespace content::synth {
 
 constexpr int kRate = 44100;
