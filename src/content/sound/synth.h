@@ -32,9 +32,10 @@ inline float Wrap(float t) { return t - Floor(t); }
 namespace detail {
 constexpr int kSineSize = 4096;
 // sin(2π i / kSineSize) by its series, at compile time: the table exists before any code runs.
-constexpr std::array<float, kSineSize + 1> MakeSineTable() {
-    std::array<float, kSineSize + 1> table{};
-    for (int i = 0; i <= kSineSize; ++i) {
+// Two entries past a full turn: a phase that rounds up to exactly 1 still reads inside it.
+constexpr std::array<float, kSineSize + 2> MakeSineTable() {
+    std::array<float, kSineSize + 2> table{};
+    for (int i = 0; i < kSineSize + 2; ++i) {
         double x = 2 * kPi * (i % kSineSize) / kSineSize;
         if (x > kPi) x -= 2 * kPi;
         double term = x, sum = x;
@@ -46,7 +47,7 @@ constexpr std::array<float, kSineSize + 1> MakeSineTable() {
     }
     return table;
 }
-inline constexpr std::array<float, kSineSize + 1> kSineTable = MakeSineTable();
+inline constexpr std::array<float, kSineSize + 2> kSineTable = MakeSineTable();
 } // namespace detail
 
 /// Sine from a table with linear interpolation: several times cheaper than std::sin.

@@ -70,6 +70,9 @@ TEST(Synth, OscillatorsHoldTheirPitchAndRange) {
         worst = std::max(worst, std::abs(Sine(t) - std::sin(2 * static_cast<float>(kPi) * t)));
     }
     EXPECT_LT(worst, 1e-5f) << "the sine table is as good as std::sin for sound";
+    // A phase just below a whole turn wraps to 1 exactly in float: still the sine of 0.
+    EXPECT_NEAR(Sine(-1e-9f), 0, 1e-5f);
+    EXPECT_NEAR(Sine(3.25f), 1, 1e-5f);
 }
 
 TEST(Synth, EnvelopeRisesDecaysAndEndsAtZero) {
