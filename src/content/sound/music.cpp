@@ -128,7 +128,7 @@ void Accompaniment(Track& t, NoteCache& cache) {
                        [](Track& at0) { Kick(at0, 0, 1); });
         for (int beat : {2, 6}) {
             int take = (bar * 2 + beat / 4) % 4;
-            cache.Play(t, KeyOf(kSnareDrum, 0, 0, take), at + beat * kEighthSec, 0.3f, 0.3,
+            cache.Play(t, KeyOf(kSnareDrum, 0, 0, take), at + beat * kEighthSec, 0.22f, 0.3,
                        [take](Track& at0) { Snare(at0, 0, 1, 1000 + static_cast<std::uint32_t>(take)); });
         }
         for (int e = 0; e < 8; ++e) {
