@@ -22,7 +22,10 @@ platform::GameObject* BuildLevelTemplate(const LevelFile& level, const KindRegis
                                             "): no factory builds this kind");
             continue;
         }
-        spec->build(*root, o.params);
+        // Factories pick per-world art by the level's world.
+        ObjectParams params = o.params;
+        params.Set("world", static_cast<double>(level.worldValue));
+        spec->build(*root, params);
     }
     return root;
 }

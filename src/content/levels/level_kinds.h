@@ -57,6 +57,8 @@ public:
     bool Bool(const std::string& name) const;
     std::string Text(const std::string& name) const;
     platform::Vector2 Position() const { return {Number("x"), Number("y")}; }
+    /// The level's world (1 to 3), set by the level builder for per-world art; 1 when unset.
+    int World() const { return Has("world") ? Integer("world") : 1; }
 
 private:
     std::map<std::string, Value, std::less<>> values_;

@@ -13,7 +13,7 @@ std::vector<ParamSpec> SizeParams(double width, double height) {
             ParamSpec::Number("height").Optional(height).AtLeast(0, true)};
 }
 
-platform::GameObject& BuildBox(platform::GameObject& root, const ObjectParams& p, const char* sprite,
+platform::GameObject& BuildBox(platform::GameObject& root, const ObjectParams& p, const std::string& sprite,
                                platform::Color color) {
     platform::Vector2 size{p.Number("width"), p.Number("height")};
     platform::GameObject& o = parts::Child(root, "Box", "Box", layers::kGround, p.Position());
@@ -31,7 +31,19 @@ KindSpec BoxKind() {
     k.summary = "a solid box; the character bounces on it";
     k.params = SizeParams(1, 1);
     k.build = [](platform::GameObject& root, const ObjectParams& p) {
-        BuildBox(root, p, "box", platform::Color::Rgb(181, 126, 66));
+        BuildBox(root, p, parts::WorldSprite("box", p.World()), platform::Color::Rgb(181, 126, 66));
+    };
+    return k;
+}
+
+KindSpec GroundKind() {
+    KindSpec k;
+    k.kind = "ground";
+    k.summary = "a stretch of the world's ground; bounces the character like a box";
+    k.params = SizeParams(4, 0.5);
+    k.build = [](platform::GameObject& root, const ObjectParams& p) {
+        BuildBox(root, p, parts::WorldSprite("ground_top", p.World()), platform::Color::Rgb(120, 170, 70)).name =
+            "Ground";
     };
     return k;
 }
@@ -45,7 +57,7 @@ KindSpec SlidingBoxKind() {
     k.params.push_back(ParamSpec::Bool("isMovingHorizontal").Optional(true));
     k.params.push_back(ParamSpec::Bool("isMovingVertical").Optional(false));
     k.build = [](platform::GameObject& root, const ObjectParams& p) {
-        platform::GameObject& o = BuildBox(root, p, "box_sliding", platform::Color::Rgb(150, 105, 55));
+        platform::GameObject& o = BuildBox(root, p, "sliding_box", platform::Color::Rgb(150, 105, 55));
         o.name = "SlidingBox";
         parts::MovedBody(o, platform::FreezeAll);
         auto& script = *o.GetComponent<core::BoxScript>();

@@ -17,7 +17,7 @@ KindSpec DrifterKind() {
     k.build = [](platform::GameObject& root, const ObjectParams& p) {
         platform::Vector2 size{p.Number("width"), p.Number("height")};
         platform::GameObject& o = parts::Child(root, "Drifter", "Untagged", layers::kDecor, p.Position());
-        parts::Sprite(o, "cloud", size, platform::Color::Rgb(255, 255, 255, 150), -50);
+        parts::Sprite(o, "smoke_puff", size, platform::Color::Rgb(255, 255, 255, 150), -50);
         parts::Box(o, size);
         auto& body = *o.AddComponent<platform::Rigidbody2D>();
         body.gravityScale = 0;

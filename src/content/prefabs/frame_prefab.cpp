@@ -15,8 +15,8 @@ KindSpec FrameKind() {
     k.build = [](platform::GameObject& root, const ObjectParams& p) {
         platform::Vector2 size{p.Number("width"), p.Number("height")};
         platform::GameObject& o = parts::Child(root, "Frame", "Frame", layers::kGround, p.Position());
-        // Drawn over the coin it holds, see-through so the coin shows.
-        parts::Sprite(o, "frame", size, platform::Color::Rgb(150, 160, 190, 170), 6);
+        // A locked chest drawn over the coin it holds.
+        parts::Sprite(o, "frame_chest", size, platform::Color::Rgb(150, 160, 190, 170), 6);
         parts::Box(o, size);
         o.AddComponent<core::FrameScript>();
     };

@@ -17,7 +17,7 @@ KindSpec JumpBoosterKind() {
                                : color == "green" ? platform::Color::Rgb(70, 200, 110)
                                                   : platform::Color::Rgb(245, 110, 190);
         platform::GameObject& o = parts::Child(root, name, "JBoost", layers::kGround, p.Position());
-        parts::Sprite(o, "booster_" + color, {0.6f, 0.6f}, tint, 1);
+        parts::Sprite(o, "jump_booster_" + color, {0.6f, 0.6f}, tint, 1);
         parts::Box(o, {0.6f, 0.6f});
     };
     return k;

@@ -12,7 +12,7 @@ KindSpec KeyKind() {
     k.summary = "opens every frame of the level when touched";
     k.build = [](platform::GameObject& root, const ObjectParams& p) {
         platform::GameObject& o = parts::Child(root, "Key", "Key", layers::kPickup, p.Position());
-        parts::Sprite(o, "key", {0.5f, 0.5f}, platform::Color::Rgb(120, 210, 255), 5);
+        parts::Sprite(o, "key", {0.6f, 0.4f}, platform::Color::Rgb(120, 210, 255), 5);
         parts::Circle(o, 0.3f, true);
         o.AddComponent<core::KeyScript>();
     };

@@ -17,7 +17,7 @@ KindSpec PanelKind() {
         platform::Vector2 size{p.Number("width"), p.Number("height")};
         platform::GameObject& o =
             parts::Child(root, pink ? "PinkPanel" : "BluePanel", "BreakableBox", layers::kGround, p.Position());
-        parts::Sprite(o, pink ? "panel_pink" : "panel_blue", size,
+        parts::Sprite(o, pink ? "pink_panel" : "blue_panel", size,
                       pink ? platform::Color::Rgb(245, 120, 190) : platform::Color::Rgb(80, 150, 245));
         parts::Box(o, size);
         o.AddComponent<core::BreakableBox>();

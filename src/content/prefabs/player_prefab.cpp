@@ -4,12 +4,13 @@
 #include "content/prefabs/prefab_parts.h"
 #include "core/player_script.h"
 #include "platform/animator.h"
+#include "platform/assets.h"
 
 namespace content {
 
 namespace {
 constexpr platform::Vector2 kBodySize{0.5f, 0.8f};
-constexpr platform::Vector2 kSpriteSize{0.6f, 0.8f};
+constexpr platform::Vector2 kSpriteSize{0.85f, 0.85f};
 // The foot point sits at the bottom of the capsule.
 constexpr float kFootY = -0.4f;
 } // namespace
@@ -25,11 +26,12 @@ KindSpec PlayerKind() {
         platform::GameObject& o = parts::Child(root, "playerrrr", "Player", layers::kPlayer, p.Position());
         // First child: the death effect, hidden while the character lives.
         platform::GameObject& death = parts::Child(o, "DeathEffect", "Untagged", layers::kDefault, {0, 0});
-        parts::Burst(death, platform::Color::Rgb(230, 60, 60), 24, true);
+        parts::Burst(death, platform::Color::Rgb(230, 60, 60), 24, true).settings.sprite =
+            platform::Assets::FindSprite("particle_dot");
         death.SetActive(false);
         platform::GameObject& foot = parts::Child(o, "groundCheck", "Untagged", layers::kDefault, {0, kFootY});
 
-        parts::Sprite(o, "player", kSpriteSize, platform::Color::Rgb(255, 160, 40), 10);
+        parts::Sprite(o, "player_right", kSpriteSize, platform::Color::Rgb(255, 160, 40), 10);
         auto& body = *o.AddComponent<platform::Rigidbody2D>();
         body.constraints = platform::FreezeRotation;
         auto& capsule = *o.AddComponent<platform::CapsuleCollider2D>();

@@ -29,6 +29,10 @@ platform::SpriteRenderer& Sprite(platform::GameObject& o, std::string_view sprit
     return r;
 }
 
+std::string WorldSprite(const std::string& base, int world) {
+    return base + "_w" + std::to_string(world < 1 || world > 3 ? 1 : world);
+}
+
 platform::BoxCollider2D& Box(platform::GameObject& o, platform::Vector2 size, bool isTrigger) {
     auto& c = *o.AddComponent<platform::BoxCollider2D>();
     c.size = size;

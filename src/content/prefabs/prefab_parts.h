@@ -18,6 +18,8 @@ platform::GameObject& Child(platform::GameObject& parent, std::string name, std:
 /// size `size` before scale.
 platform::SpriteRenderer& Sprite(platform::GameObject& o, std::string_view spriteName, platform::Vector2 size,
                                  platform::Color color, int sortingOrder = 0);
+/// "box" in world 2 is "box_w2": the name of a sprite drawn for each world.
+std::string WorldSprite(const std::string& base, int world);
 platform::BoxCollider2D& Box(platform::GameObject& o, platform::Vector2 size, bool isTrigger = false);
 platform::CircleCollider2D& Circle(platform::GameObject& o, float radius, bool isTrigger = false);
 /// A body moved by code that must still meet static colliders: dynamic, no gravity, heavy enough

@@ -15,7 +15,7 @@ KindSpec UndergroundKind() {
         platform::Vector2 size{p.Number("width"), p.Number("height")};
         // On the ground layer so that the ground test finds it under the feet (the fall rule).
         platform::GameObject& o = parts::Child(root, "Underground", "Underground", layers::kGround, p.Position());
-        parts::Sprite(o, "underground", size, platform::Color::Rgb(70, 25, 40), -1);
+        parts::Sprite(o, parts::WorldSprite("underground", p.World()), size, platform::Color::Rgb(70, 25, 40), -1);
         parts::Box(o, size);
     };
     return k;

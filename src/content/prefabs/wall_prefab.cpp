@@ -14,7 +14,7 @@ KindSpec WallKind() {
     k.build = [](platform::GameObject& root, const ObjectParams& p) {
         platform::Vector2 size{p.Number("width"), p.Number("height")};
         platform::GameObject& o = parts::Child(root, "Wall", "Untagged", layers::kDefault, p.Position());
-        parts::Sprite(o, "wall", size, platform::Color::Rgb(75, 80, 100));
+        parts::Sprite(o, parts::WorldSprite("ground_fill", p.World()), size, platform::Color::Rgb(75, 80, 100));
         parts::Box(o, size).friction = 0;
     };
     return k;

@@ -19,9 +19,9 @@
 namespace content {
 
 void AddWorldKinds(KindRegistry& registry) {
-    for (KindSpec (*make)() : {PlayerKind, BoxKind, SlidingBoxKind, TurnPointKind, BreakableBoxKind, PanelKind,
-                               FrameKind, KeyKind, FallingBoxKind, MovingGroundKind, BouncePadKind, JumpBoosterKind,
-                               CoinKind, UndergroundKind, WallKind, FinishKind, DrifterKind})
+    for (KindSpec (*make)() : {PlayerKind, GroundKind, BoxKind, SlidingBoxKind, TurnPointKind, BreakableBoxKind,
+                               PanelKind, FrameKind, KeyKind, FallingBoxKind, MovingGroundKind, BouncePadKind,
+                               JumpBoosterKind, CoinKind, UndergroundKind, WallKind, FinishKind, DrifterKind})
         registry.Add(make());
 }
 

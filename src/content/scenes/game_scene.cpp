@@ -64,15 +64,15 @@ platform::AudioSource& Source(Scene& s, GameObject& parent, const char* name, co
 GameObject& Background(Scene& s, const char* name, const char* sprite, Color color) {
     GameObject* o = s.CreateObject(name);
     o->SetPosition({0, 0, 10});
-    // Wider than the widest screen (21:9 at 10 units high is 23.3 across).
-    parts::Sprite(*o, sprite, {26, 12}, color, -100);
+    // Wider than the widest screen (21:9 at 10 units high is 23.3 across), at the art's 16:9.
+    parts::Sprite(*o, sprite, {24, 13.5f}, color, -100);
     o->SetActive(false);
     return *o;
 }
 
-GameObject& Effect(Scene& s, const char* name, Color color) {
+GameObject& Effect(Scene& s, const char* name, Color color, const char* sprite) {
     GameObject* o = s.CreateObject(name);
-    parts::Burst(*o, color, 20, false);
+    parts::Burst(*o, color, 20, false).settings.sprite = platform::Assets::FindSprite(sprite);
     return *o;
 }
 
@@ -125,13 +125,13 @@ void BuildGameScene(Scene& s) {
     viewport.UnitsSize = kViewHeightUnits;
     viewport.constraint = core::ViewportHandler::Constraint::Portrait;
 
-    GameObject& bg1 = Background(s, "World1Background", "background_world1", Color::Rgb(150, 205, 120));
-    GameObject& bg2 = Background(s, "World2Background", "background_world2", Color::Rgb(190, 225, 245));
-    GameObject& bg3 = Background(s, "World3Background", "background_world3", Color::Rgb(250, 200, 225));
+    GameObject& bg1 = Background(s, "World1Background", "background_w1", Color::Rgb(150, 205, 120));
+    GameObject& bg2 = Background(s, "World2Background", "background_w2", Color::Rgb(190, 225, 245));
+    GameObject& bg3 = Background(s, "World3Background", "background_w3", Color::Rgb(250, 200, 225));
 
-    Effect(s, "BlueJumpParticle", Color::Rgb(80, 150, 250));
-    Effect(s, "GreenJumpParticle", Color::Rgb(80, 210, 120));
-    Effect(s, "PinkJumpParticle", Color::Rgb(250, 120, 200));
+    Effect(s, "BlueJumpParticle", Color::Rgb(80, 150, 250), "blue_shard");
+    Effect(s, "GreenJumpParticle", Color::Rgb(80, 210, 120), "particle_dot");
+    Effect(s, "PinkJumpParticle", Color::Rgb(250, 120, 200), "pink_shard");
     GameObject* jumpAudio = s.CreateObject("JumpAudio");
     jumpAudio->AddComponent<platform::AudioSource>()->clip = Clip("bounce");
 
