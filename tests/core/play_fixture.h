@@ -96,7 +96,7 @@ protected:
         LoadScene("Game", [this](platform::Scene& s) {
             platform::GameObject* cam = s.CreateObject("Main Camera");
             cam->SetPosition({0, 0, -10});
-            // 22 units across at 16:9: ScreenScale gives exactly 1.
+            // 22 units across at 16:9: ScreenScale gives 1 (to a float rounding).
             cam->AddComponent<platform::Camera>()->orthographicSize = 22.f * 9 / 16 / 2;
             platform::GameObject* m = s.CreateObject("Managers");
             m->AddComponent<core::Managers>();

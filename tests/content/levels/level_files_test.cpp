@@ -6,16 +6,22 @@
 #include "core/level_manager.h"
 #include "core/managers.h"
 #include "platform/drawing.h"
+#include "platform/scene.h"
 #include "support/game_session.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 using testing_support::GameSession;
 
 namespace {
+
+// Recorded on the development machine (x86-64, -ffp-contract=off); renew with the value printed.
+constexpr std::uint64_t kLevel03RunHash = 0xb25f03e95b1c90eull;
 
 int LevelCount() { return static_cast<int>(content::LevelLibrary::Files().size()); }
 
@@ -95,3 +101,33 @@ TEST_P(LevelReplay, RecordedInputWinsTheLevel) {
 INSTANTIATE_TEST_SUITE_P(World1, LevelReplay, testing::Range(0, 6), [](const testing::TestParamInfo<int>& info) {
     return "level_0" + std::to_string(info.param);
 });
+
+// The same input gives the same run, bit for bit: the character's path through level 03 is hashed
+// frame by frame. A change of physics or rules that moves anything shows here first.
+TEST(LevelReplayDeterminism, Level03RunHashesTheSameEveryTime) {
+    std::vector<headless::SolutionStep> steps;
+    std::string error;
+    ASSERT_TRUE(headless::LoadSolution(content::LevelLibrary::SolutionPath(3), steps, error)) << error;
+    auto run = [&] {
+        GameSession session;
+        session.Start(3);
+        std::uint64_t hash = 1469598103934665603ull; // FNV-1a
+        auto mix = [&](float v) {
+            std::uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            for (int i = 0; i < 4; ++i) hash = (hash ^ ((bits >> (8 * i)) & 0xff)) * 1099511628211ull;
+        };
+        for (const headless::SolutionStep& s : steps)
+            for (int i = 0; i < s.frames && !session.IsWon(); ++i) {
+                session.Frame(s.hold);
+                if (platform::GameObject* p = platform::SceneManager::GetActiveScene()->Find("playerrrr")) {
+                    mix(p->GetPosition().x);
+                    mix(p->GetPosition().y);
+                }
+            }
+        return hash;
+    };
+    std::uint64_t first = run();
+    EXPECT_EQ(run(), first);
+    EXPECT_EQ(first, kLevel03RunHash) << "the run of level 03 now hashes to 0x" << std::hex << first;
+}
