@@ -178,8 +178,8 @@ void BuildGameScene(Scene& s) {
 
     LoadClips(audio);
     audio.source = &Source(s, *managers, "EffectSource", nullptr, false);
-    audio.sourceWorld1 = &Source(s, *managers, "World1Sound", Clip("ambience_world1"), true);
-    audio.sourceWorld2 = &Source(s, *managers, "World2Sound", Clip("ambience_world2"), true);
+    audio.sourceWorld1 = &Source(s, *managers, "World1Sound", Clip("ambience_forest"), true);
+    audio.sourceWorld2 = &Source(s, *managers, "World2Sound", Clip("ambience_ice"), true);
 
     for (const auto& t : LevelLibrary::Templates()) level.worldallLevels.push_back(t);
     level.background = {&bg1, &bg2, &bg3};
