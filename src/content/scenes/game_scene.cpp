@@ -178,8 +178,9 @@ void BuildGameScene(Scene& s) {
 
     LoadClips(audio);
     audio.source = &Source(s, *managers, "EffectSource", nullptr, false);
-    audio.sourceWorld1 = &Source(s, *managers, "World1Sound", Clip("ambience_forest"), true);
-    audio.sourceWorld2 = &Source(s, *managers, "World2Sound", Clip("ambience_ice"), true);
+    // Each world's sound lives under its background, so only the shown world is heard.
+    audio.sourceWorld1 = &Source(s, bg1, "World1Sound", Clip("ambience_forest"), true);
+    audio.sourceWorld2 = &Source(s, bg2, "World2Sound", Clip("ambience_ice"), true);
 
     for (const auto& t : LevelLibrary::Templates()) level.worldallLevels.push_back(t);
     level.background = {&bg1, &bg2, &bg3};
