@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/app.h"
+
+#include <string>
+#include <string_view>
+
+namespace sdl {
+
+/// The application services of a desktop (or Android) build, through SDL.
+class DesktopApp final : public platform::App {
+public:
+    void OpenURL(std::string_view url) override;
+    /// Sets a flag; RunWindowLoop ends after the current frame when it is set.
+    void Quit() override { isQuitRequested_ = true; }
+    std::string PlatformName() const override;
+    /// The first preferred locale's language; "English" when SDL knows none.
+    std::string SystemLanguage() const override;
+
+    bool isQuitRequested() const { return isQuitRequested_; }
+
+private:
+    bool isQuitRequested_ = false;
+};
+
+/// English name of a language by its ISO 639-1 code ("tr" → "Turkish"); "English" for codes it does not know.
+std::string LanguageName(std::string_view isoCode);
+
+} // namespace sdl

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace sdl {
+
+class DesktopApp;
+class Window;
+
+struct LoopOptions {
+    /// Stop after this many frames; -1 = until the window closes.
+    int frames = -1;
+    /// With `frames`: the last frame is saved here as a PNG before the loop stops.
+    std::string screenshotPath;
+    /// Its Quit ends the loop after the current frame; may be null.
+    const DesktopApp* app = nullptr;
+};
+
+/// Runs the window's frame loop: events, the runtime's frame (drawing the active scene in its draw
+/// phase), present, pacing to the target frame rate. Returns 0, or 1 when the screenshot failed.
+int RunWindowLoop(engine::Runtime& runtime, Window& window, const LoopOptions& options = {});
+
+} // namespace sdl
