@@ -140,6 +140,12 @@ void AppendRadial(Mesh& mesh, const Placement& p, float fill) {
     }
 }
 
+// A broken transform (a division by zero upstream) must not reach the rasterizer.
+bool IsFinite(const engine::DrawCommand& c) {
+    return std::isfinite(c.center.x) && std::isfinite(c.center.y) && std::isfinite(c.size.x) &&
+           std::isfinite(c.size.y) && std::isfinite(c.rotationDeg) && std::isfinite(c.end.x) && std::isfinite(c.end.y);
+}
+
 } // namespace
 
 SDL_Color ToSdlColor(platform::Color c) {
@@ -148,7 +154,7 @@ SDL_Color ToSdlColor(platform::Color c) {
 }
 
 void AppendQuad(Mesh& mesh, const engine::DrawCommand& c, float screenH) {
-    if (c.color.a <= 0 || c.radialFill <= 0) return;
+    if (c.color.a <= 0 || !(c.radialFill > 0) || !IsFinite(c)) return;
     Placement p = Place(c.center, c.size, c.rotationDeg, c, screenH);
     const platform::Sprite* s = c.sprite;
     bool hasBorders = s && (s->border[0] | s->border[1] | s->border[2] | s->border[3]) != 0;
@@ -163,7 +169,7 @@ void AppendQuad(Mesh& mesh, const engine::DrawCommand& c, float screenH) {
 void AppendLine(Mesh& mesh, const engine::DrawCommand& c, float screenH) {
     Vector2 d = c.end - c.center;
     float length = d.Length();
-    if (length <= 0 || c.size.x <= 0 || c.color.a <= 0) return;
+    if (!(length > 0) || !(c.size.x > 0) || c.color.a <= 0 || !IsFinite(c)) return;
     float angleDeg = std::atan2(d.y, d.x) / platform::kDegToRad;
     Placement p = Place((c.center + c.end) * 0.5f, {length, c.size.x}, angleDeg, c, screenH);
     AppendRect(mesh, p);

@@ -57,7 +57,8 @@ bool Window::Open(const WindowOptions& options) {
     windowId_ = SDL_GetWindowID(window_);
     isFullscreen_ = options.fullscreen;
     if (!options.software)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         platform::LogError("window", std::string("cannot create a renderer: ") + SDL_GetError());

@@ -25,6 +25,8 @@ struct WindowOptions {
     bool fullscreen = false;
     /// Skips the accelerated renderer (tests want the same pixels on every machine).
     bool software = false;
+    /// Waits for the display's refresh on Present (off for measuring the renderer).
+    bool vsync = true;
     FontFiles fonts;
 };
 

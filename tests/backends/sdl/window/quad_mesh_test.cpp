@@ -215,12 +215,17 @@ TEST(QuadMesh, RadialFillShowsClockwiseFromTheTop) {
     EXPECT_FALSE(Covers(m, 90, 70));
 }
 
-TEST(QuadMesh, NothingForInvisibleQuads) {
+TEST(QuadMesh, NothingForInvisibleOrBrokenQuads) {
+    const float nan = std::nanf(""), inf = INFINITY;
     DrawCommand empty = Quad({10, 10}, {10, 10});
     empty.radialFill = 0;
     DrawCommand clear = Quad({10, 10}, {10, 10});
     clear.color = platform::Color::Clear();
-    for (const DrawCommand& c : {empty, clear}) {
+    DrawCommand nanFill = Quad({10, 10}, {10, 10});
+    nanFill.radialFill = nan;
+    DrawCommand turned = Quad({10, 10}, {10, 10});
+    turned.rotationDeg = inf;
+    for (const DrawCommand& c : {empty, clear, nanFill, turned, Quad({nan, 10}, {10, 10}), Quad({10, 10}, {inf, 10})}) {
         Mesh m;
         sdl::AppendQuad(m, c, kScreenH);
         EXPECT_TRUE(m.IsEmpty());

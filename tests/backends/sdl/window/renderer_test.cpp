@@ -271,6 +271,17 @@ TEST_F(RendererTest, TurkishTextDrawsGlyphsInsideItsRect) {
     }
 }
 
+TEST_F(RendererTest, BrokenTextsDrawNothingAndDoNotStopTheRest) {
+    engine::DrawList list = List(kBackground);
+    list.commands.push_back(Label("\xff\xfe\xc3", {0, 0, 320, 240}));
+    list.commands.push_back(Label("   ", {0, 0, 320, 240}));
+    list.commands.push_back(Label("Oyna", {0, 0, 320, 240}, TextAnchor::MiddleCenter, 100000));
+    list.commands.push_back(Label("Oyna", {0, 0, 320, 240}, TextAnchor::MiddleCenter, -5));
+    list.commands.push_back(Quad({10, 10}, {10, 10}, Color::Rgb(255, 0, 0)));
+    platform::Bitmap image = Draw(list);
+    EXPECT_TRUE(NearColor(PixelAt(image, 10, 10), Color::Rgb(255, 0, 0)));
+}
+
 TEST_F(RendererTest, TextFollowsItsAlignment) {
     const platform::Rect rect{20, 20, 280, 200};
     struct Case {
