@@ -86,9 +86,12 @@ void TextRenderer::Fill(Entry& e) {
     if (!font) return;
     const SDL_Color white{255, 255, 255, 255};
     int w = 0, h = 0;
+    // Lines break between words only: a single word wider than its rect overflows it whole.
     bool isOneLine = e.text.find('\n') == std::string::npos;
+    bool isOneWord = e.text.find(' ') == std::string::npos;
     SDL_Surface* surface = nullptr;
-    if (isOneLine && (e.wrapPx <= 0 || (TTF_SizeUTF8(font, e.text.c_str(), &w, &h) == 0 && w <= e.wrapPx))) {
+    if (isOneLine &&
+        (e.wrapPx <= 0 || isOneWord || (TTF_SizeUTF8(font, e.text.c_str(), &w, &h) == 0 && w <= e.wrapPx))) {
         surface = TTF_RenderUTF8_Blended(font, e.text.c_str(), white);
     } else {
         TTF_SetFontWrappedAlign(font, e.align == 0   ? TTF_WRAPPED_ALIGN_LEFT

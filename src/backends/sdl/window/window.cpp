@@ -65,6 +65,8 @@ bool Window::Open(const WindowOptions& options) {
         Close();
         return false;
     }
+    platform::LogInfo("window", std::to_string(pixelWidth()) + "x" + std::to_string(pixelHeight()) + " on " +
+                                    rendererName() + " (" + SDL_GetCurrentVideoDriver() + ")");
     drawer_ = std::make_unique<Renderer>(renderer_);
     drawer_->OpenFonts(options.fonts);
     isMinimized_ = isInBackground_ = false;

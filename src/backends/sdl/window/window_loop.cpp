@@ -11,7 +11,7 @@
 
 namespace sdl {
 
-int RunWindowLoop(engine::Runtime& runtime, Window& window, const LoopOptions& options) {
+int RunWindowLoop(engine::Runtime& runtime, Window& window, const LoopOptions& options, DrawListBuilder build) {
     if (!options.screenshotPath.empty() && options.frames <= 0)
         platform::LogWarning("window", "a screenshot needs a number of frames; none will be saved");
 
@@ -22,7 +22,7 @@ int RunWindowLoop(engine::Runtime& runtime, Window& window, const LoopOptions& o
         list.Clear();
         list.screenWidth = runtime.screen().width;
         list.screenHeight = runtime.screen().height;
-        if (const platform::Scene* scene = runtime.activeScene()) engine::BuildDrawList(*scene, list);
+        if (const platform::Scene* scene = runtime.activeScene(); scene && build) build(*scene, list);
         window.Render(list);
     };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/drawing/draw_list.h"
+
 #include <string>
 
 namespace engine {
@@ -20,8 +22,16 @@ struct LoopOptions {
     const DesktopApp* app = nullptr;
 };
 
-/// Runs the window's frame loop: events, the runtime's frame (drawing the active scene in its draw
-/// phase), present, pacing to the target frame rate. Returns 0, or 1 when the screenshot failed.
-int RunWindowLoop(engine::Runtime& runtime, Window& window, const LoopOptions& options = {});
+/// Fills a draw list from a scene (engine::BuildDrawList, or a stand-in in tests).
+using DrawListBuilder = void (*)(const platform::Scene& scene, engine::DrawList& out);
+
+/// Runs the window's frame loop: events, the runtime's frame (drawing the active scene with `build` in its
+/// draw phase), present, pacing to the target frame rate. Returns 0, or 1 when the screenshot failed.
+int RunWindowLoop(engine::Runtime& runtime, Window& window, const LoopOptions& options, DrawListBuilder build);
+
+/// The loop drawing what the scene shows.
+inline int RunWindowLoop(engine::Runtime& runtime, Window& window, const LoopOptions& options = {}) {
+    return RunWindowLoop(runtime, window, options, engine::BuildDrawList);
+}
 
 } // namespace sdl

@@ -314,6 +314,25 @@ TEST_F(RendererTest, LongTextWrapsInsideItsRect) {
     EXPECT_EQ(ink.outside, 0);
 }
 
+TEST_F(RendererTest, OneWordWiderThanItsRectOverflowsOnOneLine) {
+    const platform::Rect rect{140, 100, 40, 40};
+    engine::DrawList list = List(kBackground);
+    list.commands.push_back(Label("Süpermarket", rect, TextAnchor::MiddleCenter, 24));
+    platform::Bitmap image = Draw(list);
+    int top = -1, bottom = kH, left = kW, right = -1;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (!IsBackground(PixelAt(image, x, y))) {
+                top = std::max(top, y);
+                bottom = std::min(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_LT(top - bottom, 30); // one line of 24-pixel text
+    EXPECT_GT(right - left, 100);
+    EXPECT_NEAR((left + right) / 2.f, 160, 3); // still centred on its rect
+}
+
 TEST_F(RendererTest, OutlineIsDrawnAroundTheText) {
     const platform::Rect rect{10, 60, 300, 120};
     engine::DrawList list = List(kBackground);

@@ -55,8 +55,17 @@ protected:
         e.type = SDL_WINDOWEVENT;
         e.window.windowID = window->windowId();
         e.window.event = static_cast<Uint8>(id);
+        e.window.data1 = kPushedMark;
         Push(e);
     }
+    // Other test programs open windows on the same display and take the focus; only the window events a
+    // test pushes itself get through.
+    static constexpr Sint32 kPushedMark = 0x5EED;
+    static int OnlyPushedWindowEvents(void*, SDL_Event* e) {
+        return e->type != SDL_WINDOWEVENT || e->window.data1 == kPushedMark;
+    }
+    void KeepOutOtherWindowEvents() { SDL_SetEventFilter(OnlyPushedWindowEvents, nullptr); }
+    void TearDown() override { SDL_SetEventFilter(nullptr, nullptr); }
     bool Poll() { return window->PollEvents(*runtime); }
     const platform::Input& input() { return runtime->input(); }
 };
@@ -117,6 +126,7 @@ TEST_F(WindowTest, QuitAndCloseEndTheLoop) {
     quit.type = SDL_QUIT;
     Push(quit);
     EXPECT_FALSE(Poll());
+    KeepOutOtherWindowEvents();
     PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
     EXPECT_FALSE(Poll());
     EXPECT_TRUE(Poll());
@@ -125,6 +135,10 @@ TEST_F(WindowTest, QuitAndCloseEndTheLoop) {
 TEST_F(WindowTest, FocusAndMinimisingPauseTheGame) {
     LoadScene("Pause", [](platform::Scene& s) { s.CreateObject("recorder")->AddComponent<PauseRecorder>(); });
     Frames(1);
+    KeepOutOtherWindowEvents();
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); // whatever the display did to it before
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(Poll());
     gPauses.clear();
 
     PushMouse(SDL_MOUSEBUTTONDOWN, 10, 10);
