@@ -8,8 +8,14 @@
 
 namespace sdl {
 
+std::string BrowserUrl(std::string_view url) {
+    constexpr std::string_view kStore = "market://";
+    if (url.substr(0, kStore.size()) != kStore) return std::string(url);
+    return "https://play.google.com/store/apps/" + std::string(url.substr(kStore.size()));
+}
+
 void DesktopApp::OpenURL(std::string_view url) {
-    std::string text(url);
+    std::string text = PlatformName() == "Android" ? std::string(url) : BrowserUrl(url);
     platform::LogInfo("app", "opening " + text);
     if (SDL_OpenURL(text.c_str()) != 0) platform::LogWarning("app", "cannot open " + text + ": " + SDL_GetError());
 }

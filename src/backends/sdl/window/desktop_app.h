@@ -10,6 +10,7 @@ namespace sdl {
 /// The application services of a desktop (or Android) build, through SDL.
 class DesktopApp final : public platform::App {
 public:
+    /// Opens `url` with the system's handler; store links open the store's web page except on Android.
     void OpenURL(std::string_view url) override;
     /// Sets a flag; RunWindowLoop ends after the current frame when it is set.
     void Quit() override { isQuitRequested_ = true; }
@@ -22,6 +23,9 @@ public:
 private:
     bool isQuitRequested_ = false;
 };
+
+/// A store link ("market://details?id=…") as the store's web page, for a desktop browser; other links unchanged.
+std::string BrowserUrl(std::string_view url);
 
 /// English name of a language by its ISO 639-1 code ("tr" → "Turkish"); "English" for codes it does not know.
 std::string LanguageName(std::string_view isoCode);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <string_view>
 
@@ -17,11 +16,12 @@ namespace {
 
 constexpr int kMaxFontPx = 400;
 
+// Through SDL's file layer, which also reads an Android package's assets.
 bool IsReadable(const std::string& path) {
     if (path.empty()) return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return false;
+    SDL_RWclose(file);
     return true;
 }
 

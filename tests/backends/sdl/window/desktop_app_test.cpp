@@ -21,6 +21,14 @@ TEST(DesktopApp, LanguageNamesFromLocaleCodes) {
     }
 }
 
+TEST(DesktopApp, StoreLinksBecomeWebPagesForABrowser) {
+    EXPECT_EQ(sdl::BrowserUrl("market://details?id=com.example.game"),
+              "https://play.google.com/store/apps/details?id=com.example.game");
+    EXPECT_EQ(sdl::BrowserUrl("https://example.com/privacy"), "https://example.com/privacy");
+    EXPECT_EQ(sdl::BrowserUrl("market:/"), "market:/");
+    EXPECT_EQ(sdl::BrowserUrl(""), "");
+}
+
 TEST(DesktopApp, QuitOnlyRaisesTheFlag) {
     sdl::DesktopApp app;
     EXPECT_FALSE(app.isQuitRequested());

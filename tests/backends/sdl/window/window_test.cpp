@@ -75,6 +75,25 @@ TEST_F(WindowTest, ScreenIsTheWindowsPixelSize) {
     EXPECT_EQ(runtime->screen().height, kH);
 }
 
+TEST_F(WindowTest, ScreenFollowsAResize) {
+    SDL_SetWindowSize(window->sdlWindow(), 400, 300);
+    for (int i = 0; i < 20 && runtime->screen().width != 400; ++i) {
+        SDL_Delay(5);
+        ASSERT_TRUE(Poll());
+    }
+    EXPECT_EQ(runtime->screen().width, 400);
+    EXPECT_EQ(runtime->screen().height, 300);
+    engine::DrawList list = List(Color::Rgb(0, 0, 255));
+    list.screenWidth = 400;
+    list.screenHeight = 300;
+    window->Render(list);
+    platform::Bitmap image;
+    ASSERT_TRUE(window->ReadPixels(image));
+    EXPECT_EQ(image.width, 400);
+    EXPECT_EQ(image.height, 300);
+    window->Present();
+}
+
 TEST_F(WindowTest, MousePressAndReleaseAreTouchZero) {
     PushMouse(SDL_MOUSEBUTTONDOWN, 30, 40);
     ASSERT_TRUE(Poll());
