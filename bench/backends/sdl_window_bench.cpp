@@ -1,6 +1,8 @@
 #include "backends/sdl/window/window.h"
 #include "engine/drawing/draw_list.h"
 #include "platform/drawing.h"
+#include "platform/log.h"
+#include "platform/services.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -76,6 +78,21 @@ struct BusyScreen {
     }
 };
 
+// The window's start-up lines would repeat for every run; they are not what is measured.
+class QuietLog final : public platform::Log {
+public:
+    QuietLog() : saved_(platform::GetServices()) {
+        platform::Services s = saved_;
+        s.log = this;
+        platform::InstallServices(s);
+    }
+    ~QuietLog() override { platform::InstallServices(saved_); }
+    void Write(platform::LogLevel, std::string_view, std::string_view) override {}
+
+private:
+    platform::Services saved_;
+};
+
 std::unique_ptr<sdl::Window> OpenOrSkip(benchmark::State& state, bool software) {
     auto window = std::make_unique<sdl::Window>();
     sdl::WindowOptions options;
@@ -90,6 +107,7 @@ std::unique_ptr<sdl::Window> OpenOrSkip(benchmark::State& state, bool software) 
 }
 
 void RenderBusyScreen(benchmark::State& state, bool software) {
+    QuietLog quiet;
     auto window = OpenOrSkip(state, software);
     if (!window) return;
     BusyScreen screen(300, 40, 30);
@@ -132,6 +150,7 @@ BENCHMARK(BareSdlFirstFrame)
 
 // The same with our window: fonts opened and a frame with texts drawn.
 void WindowFirstFrame(benchmark::State& state) {
+    QuietLog quiet;
     BusyScreen screen(0, 0, 3);
     for (auto _ : state) {
         sdl::Window window;

@@ -4,9 +4,13 @@
 
 namespace sdl {
 
-Renderer::~Renderer() {
+Renderer::~Renderer() { DropTextures(); }
+
+void Renderer::DropTextures() {
     for (auto& [sprite, texture] : sprites_)
         if (texture) SDL_DestroyTexture(texture);
+    sprites_.clear();
+    text_.DropTextures();
 }
 
 SDL_Texture* Renderer::TextureOf(const platform::Sprite& sprite) {

@@ -25,6 +25,10 @@ public:
     /// Clears to the list's colour and draws its commands in order; does not present.
     void Render(const engine::DrawList& list);
 
+    /// Drops every texture, so sprites and texts are made again on next use (the device was reset and
+    /// its textures are gone: Android after the background, Direct3D after a driver reset).
+    void DropTextures();
+
     size_t spriteTextureCount() const { return sprites_.size(); }
     const TextRenderer& text() const { return text_; }
 

@@ -38,9 +38,14 @@ std::uint64_t Hash(const std::string& text, int px, bool bold, int wrapPx, int a
 
 } // namespace
 
-TextRenderer::~TextRenderer() {
+void TextRenderer::DropTextures() {
     for (Entry& e : cache_)
         if (e.texture) SDL_DestroyTexture(e.texture);
+    cache_.clear();
+}
+
+TextRenderer::~TextRenderer() {
+    DropTextures();
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     if (isTtfOpen_) TTF_Quit();
 }

@@ -37,6 +37,8 @@ public:
     /// Draws `command.text` inside `command.rect` (bottom-up pixels of a screen `screenH` high).
     void Draw(const engine::DrawCommand& command, float screenH);
     size_t cachedCount() const { return cache_.size(); }
+    /// Forgets every cached text texture (fonts stay open).
+    void DropTextures();
 
 private:
     struct Entry {

@@ -36,6 +36,8 @@ bool Window::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Android: the back key arrives as a key (read as Escape) instead of ending the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The game is laid out for a landscape screen.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         platform::LogError("window", std::string("cannot start SDL video: ") + SDL_GetError());
         return false;
@@ -126,6 +128,10 @@ void Window::HandleEvent(const SDL_Event& e, bool& isClosed) {
     case SDL_APP_TERMINATING: isClosed = true; return;
     case SDL_APP_WILLENTERBACKGROUND: isInBackground_ = true; return;
     case SDL_APP_DIDENTERFOREGROUND: isInBackground_ = false; return;
+    case SDL_RENDER_DEVICE_RESET:
+        platform::LogInfo("window", "the render device was reset; pictures are made again");
+        if (drawer_) drawer_->DropTextures();
+        return;
     case SDL_WINDOWEVENT:
         if (e.window.windowID != windowId_) return;
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) isClosed = true;

@@ -370,6 +370,24 @@ TEST_F(RendererTest, TextTexturesAreCachedAcrossFrames) {
     EXPECT_EQ(renderer.text().cachedCount(), sdl::TextRenderer::kCacheCapacity);
 }
 
+TEST_F(RendererTest, AfterADeviceResetPicturesArePaintedAgain) {
+    sdl::Renderer renderer(SDL_GetRenderer(window->sdlWindow()));
+    ASSERT_TRUE(renderer.OpenFonts({}));
+    engine::DrawList list = List(kBackground);
+    list.commands.push_back(Quad({80, 120}, {128, 128}, Color::White(), &quadrants));
+    list.commands.push_back(Label("Oyna", {0, 0, 100, 40}));
+    renderer.Render(list);
+    renderer.DropTextures();
+    EXPECT_EQ(renderer.spriteTextureCount(), 0u);
+    EXPECT_EQ(renderer.text().cachedCount(), 0u);
+    renderer.Render(list);
+    EXPECT_EQ(quadrantPaints, 2);
+    EXPECT_EQ(renderer.text().cachedCount(), 1u);
+    platform::Bitmap image;
+    ASSERT_TRUE(window->ReadPixels(image));
+    EXPECT_TRUE(NearColor(PixelAt(image, 48, 152), Color::Rgb(255, 0, 0)));
+}
+
 class RendererWithoutFonts : public testing_support::WindowFixture {
 protected:
     void SetUp() override { OpenWindow({"/nonexistent/Regular.ttf", "/nonexistent/Bold.ttf"}); }
