@@ -22,6 +22,8 @@ protected:
     void SetUp() override { OpenWindow({}); }
 
     void OpenWindow(sdl::FontFiles fonts) {
+        // SDL would turn ctest's SIGTERM on a timeout into a quit event that nothing may be reading.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         window = std::make_unique<sdl::Window>();
         sdl::WindowOptions options;
         options.width = kW;
