@@ -36,6 +36,8 @@ struct DrawCommand {
     /// Draw with the sprite's nine-slice borders, each border `sliceScale` pixels per sprite pixel.
     bool sliced = false;
     float sliceScale = 1;
+    /// A quad without sprite drawn as a soft round dot rather than a square (particles).
+    bool isRoundDot = false;
 
     // Line: from `center` to `end`, `size.x` pixels wide, of `color` (or `sprite` stretched along it).
     platform::Vector2 end;

@@ -140,6 +140,28 @@ void AppendRadial(Mesh& mesh, const Placement& p, float fill) {
     }
 }
 
+// A disc inscribed in the rectangle, opaque to 60 % of its radius, fading to clear at the edge.
+void AppendRoundDot(Mesh& mesh, const Placement& p) {
+    constexpr int kSegments = 20;
+    constexpr float kSolid = 0.6f;
+    int base = static_cast<int>(mesh.vertices.size());
+    mesh.vertices.push_back(p.Stretched(0, 0));
+    for (int i = 0; i < kSegments; ++i) {
+        float a = 2 * platform::kPi * static_cast<float>(i) / kSegments;
+        float x = std::cos(a) * p.halfW, y = std::sin(a) * p.halfH;
+        mesh.vertices.push_back(p.Stretched(x * kSolid, y * kSolid));
+        SDL_Vertex edge = p.Stretched(x, y);
+        edge.color.a = 0;
+        mesh.vertices.push_back(edge);
+    }
+    for (int i = 0; i < kSegments; ++i) {
+        int inner = base + 1 + 2 * i, outer = inner + 1;
+        int nextInner = base + 1 + 2 * ((i + 1) % kSegments), nextOuter = nextInner + 1;
+        for (int k : {base, inner, nextInner, inner, outer, nextOuter, inner, nextOuter, nextInner})
+            mesh.indices.push_back(k);
+    }
+}
+
 // A broken transform (a division by zero upstream) must not reach the rasterizer.
 bool IsFinite(const engine::DrawCommand& c) {
     return std::isfinite(c.center.x) && std::isfinite(c.center.y) && std::isfinite(c.size.x) &&
@@ -158,7 +180,9 @@ void AppendQuad(Mesh& mesh, const engine::DrawCommand& c, float screenH) {
     Placement p = Place(c.center, c.size, c.rotationDeg, c, screenH);
     const platform::Sprite* s = c.sprite;
     bool hasBorders = s && (s->border[0] | s->border[1] | s->border[2] | s->border[3]) != 0;
-    if (c.radialFill < 1)
+    if (c.isRoundDot && !s)
+        AppendRoundDot(mesh, p);
+    else if (c.radialFill < 1)
         AppendRadial(mesh, p, c.radialFill);
     else if (c.sliced && hasBorders)
         AppendNineSlice(mesh, p, *s, c.sliceScale);

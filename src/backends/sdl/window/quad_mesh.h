@@ -22,8 +22,8 @@ struct Mesh {
 };
 
 /// Appends a Quad command: a plain or textured rectangle, nine-sliced when `sliced` and the sprite has
-/// borders, a triangle fan when `radialFill` is below 1. `screenH` is the height the command's
-/// bottom-up coordinates are measured in.
+/// borders, a triangle fan when `radialFill` is below 1, a soft disc when `isRoundDot` has no sprite. `screenH` is the
+/// height the command's bottom-up coordinates are measured in.
 void AppendQuad(Mesh& mesh, const engine::DrawCommand& command, float screenH);
 /// Appends a Line command as a rectangle `size.x` pixels wide from `center` to `end`.
 void AppendLine(Mesh& mesh, const engine::DrawCommand& command, float screenH);

@@ -215,6 +215,29 @@ TEST(QuadMesh, RadialFillShowsClockwiseFromTheTop) {
     EXPECT_FALSE(Covers(m, 90, 70));
 }
 
+TEST(QuadMesh, RoundDotIsASoftDiscInItsRectangle) {
+    DrawCommand dot = Quad({100, 100}, {40, 20});
+    dot.isRoundDot = true;
+    Mesh m;
+    sdl::AppendQuad(m, dot, kScreenH);
+    Box b = Bounds(m);
+    EXPECT_NEAR(b.left, 80, 1e-3f);
+    EXPECT_NEAR(b.right, 120, 1e-3f);
+    EXPECT_NEAR(b.top, 90, 1e-3f);
+    EXPECT_NEAR(b.bottom, 110, 1e-3f);
+    EXPECT_NEAR(Area(m), platform::kPi * 20 * 10, 30); // an ellipse, not the 800 of its rectangle
+    EXPECT_TRUE(Covers(m, 100, 100));
+    EXPECT_FALSE(Covers(m, 82, 92)); // a corner of the rectangle
+    EXPECT_EQ(VertexAt(m, 100, 100).color.a, 255);
+    EXPECT_EQ(VertexAt(m, 120, 100).color.a, 0);
+
+    platform::Sprite spark;
+    dot.sprite = &spark; // a sprite wins: particles with a picture stay rectangles
+    Mesh withSprite;
+    sdl::AppendQuad(withSprite, dot, kScreenH);
+    EXPECT_EQ(withSprite.vertices.size(), 4u);
+}
+
 TEST(QuadMesh, NothingForInvisibleOrBrokenQuads) {
     const float nan = std::nanf(""), inf = INFINITY;
     DrawCommand empty = Quad({10, 10}, {10, 10});

@@ -206,7 +206,7 @@ TEST_F(RendererTest, NineSliceKeepsTheBorderThin) {
     EXPECT_TRUE(NearColor(PixelAt(image, 160, 120), Color::White(), 10));
 }
 
-TEST_F(RendererTest, RadialFillAndLines) {
+TEST_F(RendererTest, RadialFillLinesAndDots) {
     engine::DrawList list = List(kBackground);
     DrawCommand dial = Quad({80, 120}, {100, 100}, Color::Rgb(255, 128, 0));
     dial.radialFill = 0.25f;
@@ -218,7 +218,12 @@ TEST_F(RendererTest, RadialFillAndLines) {
     line.size = {6, 0};
     line.color = Color::Rgb(0, 200, 255);
     list.commands.push_back(line);
+    DrawCommand dot = Quad({260, 40}, {40, 40}, Color::Rgb(255, 255, 255));
+    dot.isRoundDot = true;
+    list.commands.push_back(dot);
     platform::Bitmap image = Draw(list);
+    EXPECT_TRUE(NearColor(PixelAt(image, 260, 40), Color::White()));
+    EXPECT_TRUE(NearColor(PixelAt(image, 242, 22), kBackground)); // the square's corner stays empty
 
     const Color orange = Color::Rgb(255, 128, 0), cyan = Color::Rgb(0, 200, 255);
     EXPECT_TRUE(NearColor(PixelAt(image, 110, 150), orange));
