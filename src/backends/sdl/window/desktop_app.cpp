@@ -23,6 +23,7 @@ void DesktopApp::OpenURL(std::string_view url) {
 std::string DesktopApp::PlatformName() const { return SDL_GetPlatform(); }
 
 std::string DesktopApp::SystemLanguage() const {
+    if (!languageOverride_.empty()) return languageOverride_;
     SDL_Locale* locales = SDL_GetPreferredLocales();
     std::string name = locales && locales[0].language ? LanguageName(locales[0].language) : "English";
     SDL_free(locales);

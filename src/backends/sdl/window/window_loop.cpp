@@ -31,6 +31,7 @@ int RunWindowLoop(engine::Runtime& runtime, Window& window, const LoopOptions& o
     double frameSec = 1.0 / (target > 0 ? target : 60);
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         if (!window.PollEvents(runtime)) break;
+        if (options.beforeFrame) options.beforeFrame(frameSec);
         runtime.Frame(frameSec);
         bool isLast = options.frames > 0 && frame + 1 == options.frames;
         if (isLast && !options.screenshotPath.empty()) {

@@ -2,6 +2,7 @@
 
 #include "engine/drawing/draw_list.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -20,6 +21,9 @@ struct LoopOptions {
     std::string screenshotPath;
     /// Its Quit ends the loop after the current frame; may be null.
     const DesktopApp* app = nullptr;
+    /// Called every frame after the events and before the runtime's frame, with that frame's seconds
+    /// (the outside services' stand-ins deliver their events here).
+    std::function<void(double frameSec)> beforeFrame;
 };
 
 /// Fills a draw list from a scene (engine::BuildDrawList, or a stand-in in tests).

@@ -55,6 +55,7 @@ TEST(DesktopApp, SystemLanguageFollowsTheEnvironment) {
     EXPECT_EQ(app.SystemLanguage(), "English");
     setenv("LANG", "fr_FR.UTF-8", 1);
     EXPECT_EQ(app.SystemLanguage(), "French");
+    EXPECT_EQ(sdl::DesktopApp("Turkish").SystemLanguage(), "Turkish"); // --lang wins
     unsetenv("LANG");
     EXPECT_EQ(app.SystemLanguage(), "English");
     for (int i = 0; i < 4; ++i)

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 using platform::Color;
 
@@ -77,6 +78,20 @@ TEST_F(WindowLoopTest, RunsTheFramesAskedThenSavesTheScreenshot) {
     EXPECT_TRUE(testing_support::NearColor(at(150, 150), Color::Rgb(255, 0, 255)));
     SDL_FreeSurface(rgba);
     std::remove(path.c_str());
+}
+
+TEST_F(WindowLoopTest, BeforeFrameRunsAheadOfEachFrame) {
+    std::vector<int> updatesSeen;
+    double totalSec = 0;
+    sdl::LoopOptions options;
+    options.frames = 4;
+    options.beforeFrame = [&](double frameSec) {
+        updatesSeen.push_back(gUpdates);
+        totalSec += frameSec;
+    };
+    EXPECT_EQ(sdl::RunWindowLoop(*runtime, *window, options, GreenSquare), 0);
+    EXPECT_EQ(updatesSeen, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_GT(totalSec, 0);
 }
 
 TEST_F(WindowLoopTest, AppQuitEndsTheLoopAfterThatFrame) {
