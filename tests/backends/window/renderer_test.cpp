@@ -1,6 +1,6 @@
 #include "backends/sdl/window/renderer.h"
 
-#include "backends/sdl/window/window_fixture.h"
+#include "backends/window/window_fixture.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #include "backends/sdl/window/window_loop.h"
 
 #include "backends/sdl/window/desktop_app.h"
-#include "backends/sdl/window/window_fixture.h"
+#include "backends/window/window_fixture.h"
 #include "platform/app.h"
 #include "platform/component.h"
 #include "platform/scene.h"

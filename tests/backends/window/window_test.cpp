@@ -1,6 +1,6 @@
 #include "backends/sdl/window/window.h"
 
-#include "backends/sdl/window/window_fixture.h"
+#include "backends/window/window_fixture.h"
 
 #include "platform/component.h"
 #include "platform/scene.h"
