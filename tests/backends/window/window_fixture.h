@@ -13,7 +13,8 @@
 namespace testing_support {
 
 /// A 320 x 240 window on the software renderer (the same pixels on every machine) beside a live runtime.
-/// Without a display the test is skipped.
+/// DORVEL_TEST_ACCELERATED=1 runs the same tests on the accelerated renderer. When no window can be
+/// opened the test is skipped.
 class WindowFixture : public RuntimeFixture {
 protected:
     static constexpr int kW = 320;
@@ -28,7 +29,7 @@ protected:
         sdl::WindowOptions options;
         options.width = kW;
         options.height = kH;
-        options.title = "backends_tests";
+        options.title = "sdl_window_tests";
         options.software = std::getenv("DORVEL_TEST_ACCELERATED") == nullptr;
         options.fonts = fonts;
         if (!window->Open(options)) {
