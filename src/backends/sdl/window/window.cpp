@@ -26,7 +26,9 @@ void Window::Close() {
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr;
     window_ = nullptr;
-    if (isSdlOpen_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    if (hasControllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (isSdlOpen_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    hasControllers_ = false;
     isSdlOpen_ = false;
 }
 
@@ -38,11 +40,13 @@ bool Window::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // The game is laid out for a landscape screen.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         platform::LogError("window", std::string("cannot start SDL video: ") + SDL_GetError());
         return false;
     }
     isSdlOpen_ = true;
+    hasControllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!hasControllers_) platform::LogWarning("input", std::string("no game controller support: ") + SDL_GetError());
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0))
         platform::LogWarning("window",

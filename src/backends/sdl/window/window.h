@@ -77,6 +77,7 @@ private:
     void Close();
 
     bool isSdlOpen_ = false;
+    bool hasControllers_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     Uint32 windowId_ = 0;
