@@ -6,6 +6,9 @@
 #include "platform/animator.h"
 #include "platform/assets.h"
 
+#include <memory>
+#include <vector>
+
 namespace content {
 
 namespace {
@@ -28,6 +31,7 @@ KindSpec PlayerKind() {
         platform::GameObject& death = parts::Child(o, "DeathEffect", "Untagged", layers::kDefault, {0, 0});
         parts::Burst(death, platform::Color::Rgb(230, 60, 60), 24, true).settings.sprite =
             platform::Assets::FindSprite("particle_dot");
+        parts::Sprite(death, "player_burst", {1, 1}, platform::Color::Rgb(255, 240, 200, 200), 11);
         death.SetActive(false);
         platform::GameObject& foot = parts::Child(o, "groundCheck", "Untagged", layers::kDefault, {0, kFootY});
 
@@ -37,7 +41,21 @@ KindSpec PlayerKind() {
         auto& capsule = *o.AddComponent<platform::CapsuleCollider2D>();
         capsule.size = kBodySize;
         capsule.friction = 0; // slides along walls instead of sticking to them
-        o.AddComponent<platform::Animator>();
+        // The look follows the two flags the controller sets: facing left, rising.
+        auto& animator = *o.AddComponent<platform::Animator>();
+        auto still = [](const char* sprite) {
+            platform::AnimationClip clip;
+            clip.name = sprite;
+            clip.sprites.push_back({0, platform::Assets::FindSprite(sprite)});
+            return clip;
+        };
+        animator.clips =
+            std::make_shared<const std::vector<platform::AnimationClip>>(std::vector<platform::AnimationClip>{
+                still("player_rise_left"), still("player_rise_right"), still("player_left"), still("player_right")});
+        animator.states = {{"player_rise_left", {{"IsJumpingUp", true}, {"IsJumpingLeft", true}}},
+                           {"player_rise_right", {{"IsJumpingUp", true}}},
+                           {"player_left", {{"IsJumpingLeft", true}}},
+                           {"player_right", {}}};
         auto& script = *o.AddComponent<core::PlayerScript>();
         script.speed = p.Number("speed");
         script.jump = p.Number("jump");
