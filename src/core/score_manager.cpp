@@ -7,9 +7,19 @@
 
 namespace core {
 
-void ScoreManager::GetCoinInLevel() {
+namespace {
+
+int StoredLevel() {
     platform::Prefs& prefs = platform::GetPrefs();
-    currentLevel = prefs.HasKey(keys::CurrentLevel) ? prefs.GetInt(keys::CurrentLevel) : 0;
+    return prefs.HasKey(keys::CurrentLevel) ? prefs.GetInt(keys::CurrentLevel) : 0;
+}
+
+} // namespace
+
+void ScoreManager::Awake() { currentLevel = StoredLevel(); }
+
+void ScoreManager::GetCoinInLevel() {
+    currentLevel = StoredLevel();
     LevelManager* level = Managers::Level();
     if (!level || currentLevel < 0 || currentLevel >= static_cast<int>(level->worldallLevels.size())) return;
     levelTemplate = level->worldallLevels[static_cast<size_t>(currentLevel)];

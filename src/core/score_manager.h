@@ -21,6 +21,8 @@ public:
     void fields(platform::Fields& f) override;
 
 protected:
+    /// The level index is known from creation on: GameManager may start first and reads it.
+    void Awake() override;
     void Start() override { GetCoinInLevel(); }
 };
 

@@ -43,6 +43,11 @@ TEST_F(GameManagerTest, TimeScaleFollowsTheRunFlagEveryFrame) {
 }
 
 TEST_F(GameManagerTest, FindsThePlayerScriptOfTheTemplateNotOfTheCopy) {
+    // Level 1 of two, so that the template is taken by "CurrentLevel", not by chance the first.
+    GameObject* other = runtime->CreateTemplate("other");
+    other->AddComponent<core::LevelCompleteScript>();
+    levels = {other, level};
+    prefs.SetInt("CurrentLevel", 1);
     GameObject* p = AddPlayer({0, 0});
     Start();
     Frames(1);
