@@ -1,0 +1,340 @@
+#pragma once
+
+#include "platform/drawing.h"
+#include "platform/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+/// A small anti-aliased rasterizer for the sprite kit. Shapes are signed distance functions in
+/// pixel coordinates (x right, y down, pixel centres at +0.5); a fill turns the distance into
+/// coverage, so one code path gives crisp edges (softness 1 px), soft shadows and glows (softness
+/// = blur radius) and strokes (|distance| minus half the width).
+namespace art {
+
+using platform::Color;
+using platform::Vector2;
+
+/// Pixel bounds, half-open: [x0, x1) × [y0, y1).
+struct Bounds {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    Bounds Grown(float by) const { return {x0 - by, y0 - by, x1 + by, y1 + by}; }
+    Bounds Shifted(Vector2 d) const { return {x0 + d.x, y0 + d.y, x1 + d.x, y1 + d.y}; }
+    static Bounds Union(Bounds a, Bounds b) {
+        return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    }
+    static Bounds Intersect(Bounds a, Bounds b) {
+        return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+    }
+};
+
+// Colours
+
+/// From a 0xRRGGBB literal, as palettes are written.
+constexpr Color Hex(std::uint32_t rgb, float alpha = 1) {
+    return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, alpha};
+}
+Color Mix(Color a, Color b, float t);
+/// Towards white by `t` (0..1), alpha kept.
+Color Lighter(Color c, float t);
+/// Towards black by `t` (0..1), alpha kept.
+Color Darker(Color c, float t);
+Color WithAlpha(Color c, float alpha);
+
+/// What a fill puts down: one colour or a two- or three-stop gradient.
+struct Paint {
+    enum class Kind { Solid, Linear, Radial };
+    Kind kind = Kind::Solid;
+    Color c0, c1, c2;
+    bool hasMid = false;
+    Vector2 p0, p1; ///< linear: from p0 (c0) to p1 (c2); radial: centre p0, radius p1.x
+    float opacity = 1;
+
+    static Paint Solid(Color c);
+    static Paint Linear(Vector2 from, Vector2 to, Color c0, Color c1);
+    static Paint Linear3(Vector2 from, Vector2 to, Color c0, Color mid, Color c1);
+    /// Vertical gradient from y0 (top colour) to y1 (bottom colour).
+    static Paint Vertical(float y0, float y1, Color top, Color bottom);
+    static Paint Radial(Vector2 centre, float radius, Color inner, Color outer);
+
+    Color At(float x, float y) const {
+        if (kind == Kind::Solid) return {c0.r, c0.g, c0.b, c0.a * opacity};
+        return Gradient(x, y);
+    }
+
+private:
+    Color Gradient(float x, float y) const;
+};
+
+// Shapes: each has Distance(x, y) (negative inside, in pixels) and bounds().
+
+struct Circle {
+    Vector2 c;
+    float r;
+    float Distance(float x, float y) const { return std::hypot(x - c.x, y - c.y) - r; }
+    Bounds bounds() const { return {c.x - r, c.y - r, c.x + r, c.y + r}; }
+};
+
+struct Ellipse {
+    Vector2 c;
+    float rx, ry;
+    float Distance(float x, float y) const;
+    Bounds bounds() const { return {c.x - rx, c.y - ry, c.x + rx, c.y + ry}; }
+};
+
+/// Axis-aligned rectangle with rounded corners (radius 0 = sharp).
+struct RoundRect {
+    float x, y, w, h, radius = 0;
+    float Distance(float px, float py) const;
+    Bounds bounds() const { return {x, y, x + w, y + h}; }
+};
+
+/// A segment with round caps: lines with width, rods, limbs.
+struct Capsule {
+    Vector2 a, b;
+    float r;
+    float Distance(float x, float y) const;
+    Bounds bounds() const {
+        return {std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r};
+    }
+};
+
+/// A union of circles: clouds, bushes, snow drifts, treetops.
+struct CircleSet {
+    std::vector<Circle> circles;
+    float Distance(float x, float y) const {
+        float d = 1e30f;
+        for (const Circle& c : circles) d = std::min(d, c.Distance(x, y));
+        return d;
+    }
+    Bounds bounds() const {
+        if (circles.empty()) return {};
+        Bounds b = circles[0].bounds();
+        for (const Circle& c : circles) b = Bounds::Union(b, c.bounds());
+        return b;
+    }
+};
+
+/// Any simple polygon (convex or not), even-odd inside test.
+struct Polygon {
+    std::vector<Vector2> points;
+    float Distance(float x, float y) const;
+    Bounds bounds() const;
+};
+
+/// Points of a star with `tips` tips (outer radius `ro`, inner `ri`), first tip at `angleRad`
+/// (0 = pointing up).
+Polygon Star(Vector2 c, float ro, float ri, int tips, float angleRad = 0);
+/// A regular polygon with `sides` corners, first corner pointing up.
+Polygon RegularPolygon(Vector2 c, float r, int sides, float angleRad = 0);
+/// A row of `count` triangular teeth standing on the segment y = baseY from x0 to x1, tips at tipY.
+Polygon Spikes(float x0, float x1, float baseY, float tipY, int count);
+
+/// A shape grown (positive) or shrunk by `by` pixels; rounds corners when growing.
+template <class S>
+struct Grown {
+    S s;
+    float by;
+    float Distance(float x, float y) const { return s.Distance(x, y) - by; }
+    Bounds bounds() const { return s.bounds().Grown(std::max(by, 0.f)); }
+};
+template <class S>
+Grown<S> Grow(S s, float by) {
+    return {std::move(s), by};
+}
+
+template <class S>
+struct Moved {
+    S s;
+    Vector2 d;
+    float Distance(float x, float y) const { return s.Distance(x - d.x, y - d.y); }
+    Bounds bounds() const { return s.bounds().Shifted(d); }
+};
+template <class S>
+Moved<S> Move(S s, Vector2 d) {
+    return {std::move(s), d};
+}
+
+/// The shape turned by `angleRad` (clockwise on screen) about `pivot`.
+template <class S>
+struct Turned {
+    S s;
+    Vector2 pivot;
+    float cs, sn;
+    float Distance(float x, float y) const {
+        float dx = x - pivot.x, dy = y - pivot.y;
+        return s.Distance(pivot.x + dx * cs + dy * sn, pivot.y - dx * sn + dy * cs);
+    }
+    Bounds bounds() const {
+        Bounds b = s.bounds();
+        float rad = 0;
+        for (Vector2 p : {Vector2{b.x0, b.y0}, {b.x1, b.y0}, {b.x0, b.y1}, {b.x1, b.y1}})
+            rad = std::max(rad, Vector2::Distance(p, pivot));
+        return {pivot.x - rad, pivot.y - rad, pivot.x + rad, pivot.y + rad};
+    }
+};
+template <class S>
+Turned<S> Turn(S s, Vector2 pivot, float angleRad) {
+    return {std::move(s), pivot, std::cos(angleRad), std::sin(angleRad)};
+}
+
+template <class A, class B>
+struct Unioned {
+    A a;
+    B b;
+    float Distance(float x, float y) const { return std::min(a.Distance(x, y), b.Distance(x, y)); }
+    Bounds bounds() const { return Bounds::Union(a.bounds(), b.bounds()); }
+};
+template <class A, class B>
+Unioned<A, B> Union(A a, B b) {
+    return {std::move(a), std::move(b)};
+}
+
+/// `a` clipped to the inside of `b` (highlights that must stay inside a body).
+template <class A, class B>
+struct Intersected {
+    A a;
+    B b;
+    float Distance(float x, float y) const { return std::max(a.Distance(x, y), b.Distance(x, y)); }
+    Bounds bounds() const { return Bounds::Intersect(a.bounds(), b.bounds()); }
+};
+template <class A, class B>
+Intersected<A, B> Intersect(A a, B b) {
+    return {std::move(a), std::move(b)};
+}
+
+/// `a` with `b` cut out of it (holes, bites, notches).
+template <class A, class B>
+struct Subtracted {
+    A a;
+    B b;
+    float Distance(float x, float y) const { return std::max(a.Distance(x, y), -b.Distance(x, y)); }
+    Bounds bounds() const { return a.bounds(); }
+};
+template <class A, class B>
+Subtracted<A, B> Subtract(A a, B b) {
+    return {std::move(a), std::move(b)};
+}
+
+/// Smooth value noise in 0..1, period about `1` in its input; deterministic for a seed.
+float ValueNoise(float x, float y, std::uint32_t seed);
+/// Two octaves of value noise, 0..1.
+float Fbm(float x, float y, std::uint32_t seed);
+/// A hash of integers to 0..1, for scattering details.
+float Hash01(std::uint32_t a, std::uint32_t b = 0);
+
+/// Paints shapes into a Bitmap with straight-alpha "over" blending.
+class Canvas {
+public:
+    explicit Canvas(platform::Bitmap& bitmap) : bmp_(bitmap) {}
+
+    int width() const { return bmp_.width; }
+    int height() const { return bmp_.height; }
+    float w() const { return static_cast<float>(bmp_.width); }
+    float h() const { return static_cast<float>(bmp_.height); }
+
+    /// Blends `c` over the pixel with `coverage` (0..1) times c's alpha. Outside pixels are ignored.
+    void Blend(int x, int y, Color c, float coverage) {
+        if (x < 0 || y < 0 || x >= bmp_.width || y >= bmp_.height) return;
+        float sa = c.a * coverage;
+        if (sa <= 0) return;
+        std::uint32_t& px = bmp_.pixels[static_cast<size_t>(y) * static_cast<size_t>(bmp_.width) + x];
+        float dr = (px & 0xff) / 255.f, dg = ((px >> 8) & 0xff) / 255.f, db = ((px >> 16) & 0xff) / 255.f;
+        float da = (px >> 24) / 255.f;
+        float oa = sa + da * (1 - sa);
+        float kd = da * (1 - sa);
+        float inv = 1 / oa;
+        float r = (c.r * sa + dr * kd) * inv, g = (c.g * sa + dg * kd) * inv, b = (c.b * sa + db * kd) * inv;
+        px = Pack(r, g, b, oa);
+    }
+    static std::uint32_t Pack(float r, float g, float b, float a) {
+        auto q = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+        return q(r) | (q(g) << 8) | (q(b) << 16) | (q(a) << 24);
+    }
+
+    /// Fills `shape`; `softPx` is the width of the edge ramp (1 = crisp anti-aliasing).
+    template <class S>
+    void Fill(const S& shape, const Paint& paint, float softPx = 1) {
+        const float half = softPx * 0.5f;
+        Raster(shape.bounds().Grown(half + 1), [&](int x, int y, float px, float py) {
+            float d = shape.Distance(px, py);
+            if (d >= half) return;
+            Blend(x, y, paint.At(px, py), Coverage(d, softPx));
+        });
+    }
+    template <class S>
+    void Fill(const S& shape, Color c, float softPx = 1) {
+        Fill(shape, Paint::Solid(c), softPx);
+    }
+
+    /// A band of `widthPx` centred on the shape's edge.
+    template <class S>
+    void Stroke(const S& shape, float widthPx, const Paint& paint, float softPx = 1) {
+        const float half = softPx * 0.5f, hw = widthPx * 0.5f;
+        Raster(shape.bounds().Grown(hw + half + 1), [&](int x, int y, float px, float py) {
+            float d = std::fabs(shape.Distance(px, py)) - hw;
+            if (d >= half) return;
+            Blend(x, y, paint.At(px, py), Coverage(d, softPx));
+        });
+    }
+    template <class S>
+    void Stroke(const S& shape, float widthPx, Color c, float softPx = 1) {
+        Stroke(shape, widthPx, Paint::Solid(c), softPx);
+    }
+
+    /// A blurred, offset copy of the shape in `c` (drop shadows, glows).
+    template <class S>
+    void Shadow(const S& shape, Vector2 offset, float blurPx, Color c) {
+        Fill(Move(shape, offset), Paint::Solid(c), std::max(blurPx, 1.f));
+    }
+
+    /// Multiplies the colour of covered pixels by 1 ± `strength` with value noise of `scalePx`
+    /// feature size: wood grain, snow, sugar. Alpha is kept.
+    template <class S>
+    void Grain(const S& shape, float scaleXPx, float scaleYPx, float strength, std::uint32_t seed) {
+        Raster(shape.bounds(), [&](int x, int y, float px, float py) {
+            float d = shape.Distance(px, py);
+            if (d >= 0.5f) return;
+            float k = Coverage(d, 1) * strength * (Fbm(px / scaleXPx, py / scaleYPx, seed) * 2 - 1);
+            Modulate(x, y, 1 + k);
+        });
+    }
+
+    /// Clears the shape back to transparent (bites, chips, holes cut after painting).
+    template <class S>
+    void Erase(const S& shape, float softPx = 1) {
+        const float half = softPx * 0.5f;
+        Raster(shape.bounds().Grown(half + 1), [&](int x, int y, float px, float py) {
+            float d = shape.Distance(px, py);
+            if (d >= half) return;
+            ScaleAlpha(x, y, 1 - Coverage(d, softPx));
+        });
+    }
+
+    /// Blends a paint over every pixel (sky gradients, full-screen tints).
+    void FillAll(const Paint& paint);
+
+private:
+    static float Coverage(float d, float softPx) {
+        float t = std::clamp(0.5f - d / softPx, 0.f, 1.f);
+        return softPx > 1.5f ? t * t * (3 - 2 * t) : t; // smooth falloff for blurs
+    }
+    void Modulate(int x, int y, float k);
+    void ScaleAlpha(int x, int y, float k);
+
+    template <class F>
+    void Raster(Bounds b, F&& f) {
+        int x0 = std::max(0, static_cast<int>(std::floor(b.x0)));
+        int y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
+        int x1 = std::min(bmp_.width, static_cast<int>(std::ceil(b.x1)));
+        int y1 = std::min(bmp_.height, static_cast<int>(std::ceil(b.y1)));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) f(x, y, x + 0.5f, y + 0.5f);
+    }
+
+    platform::Bitmap& bmp_;
+};
+
+} // namespace art

@@ -1,0 +1,8 @@
+#include "content/art/sprite_list.h"
+#include "content/art/toon.h"
+
+namespace art {
+
+void AddTerrainSprites(SpriteList& list) { (void)list; }
+
+} // namespace art

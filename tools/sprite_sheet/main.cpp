@@ -1,0 +1,154 @@
+// sprite_sheet OUT.png [--filter TEXT] [--cell PX] [--columns N] [--font FILE]
+// Paints every sprite (or those whose name contains TEXT) onto a checkerboard, one labelled cell
+// each, and prints how long the painting took.
+#include "content/art/sprite_kit.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+    std::string out;
+    std::string filter;
+    int cell = 176;
+    int columns = 8;
+    std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+};
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--filter") {
+            const char* v = next();
+            if (!v) return false;
+            o.filter = v;
+        } else if (a == "--cell" || a == "--columns") {
+            const char* v = next();
+            if (!v || std::atoi(v) <= 0) return false;
+            (a == "--cell" ? o.cell : o.columns) = std::atoi(v);
+        } else if (a == "--font") {
+            const char* v = next();
+            if (!v) return false;
+            o.font = v;
+        } else if (!a.empty() && a[0] != '-' && o.out.empty()) {
+            o.out = a;
+        } else {
+            return false;
+        }
+    }
+    return !o.out.empty();
+}
+
+// Area-averaged downscale (or nearest upscale) of an RGBA bitmap into a w × h box, premultiplied
+// while averaging so transparent pixels do not darken the edges.
+platform::Bitmap Fit(const platform::Bitmap& src, int w, int h) {
+    platform::Bitmap dst;
+    dst.Resize(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int sx0 = x * src.width / w, sx1 = std::max(sx0 + 1, (x + 1) * src.width / w);
+            int sy0 = y * src.height / h, sy1 = std::max(sy0 + 1, (y + 1) * src.height / h);
+            double r = 0, g = 0, b = 0, a = 0;
+            int n = 0;
+            for (int sy = sy0; sy < sy1; ++sy)
+                for (int sx = sx0; sx < sx1; ++sx, ++n) {
+                    std::uint32_t p = src.pixels[static_cast<size_t>(sy) * src.width + sx];
+                    double pa = (p >> 24) / 255.0;
+                    r += (p & 0xff) * pa;
+                    g += ((p >> 8) & 0xff) * pa;
+                    b += ((p >> 16) & 0xff) * pa;
+                    a += pa;
+                }
+            if (a <= 0) continue;
+            auto q = [](double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 255.0) + 0.5); };
+            dst.pixels[static_cast<size_t>(y) * w + x] =
+                q(r / a) | q(g / a) << 8 | q(b / a) << 16 | q(a / n * 255) << 24;
+        }
+    return dst;
+}
+
+SDL_Surface* Wrap(platform::Bitmap& b) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(b.pixels.data(), b.width, b.height, 32, b.width * 4,
+                                              SDL_PIXELFORMAT_RGBA32);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!Parse(argc, argv, opt)) {
+        std::fprintf(stderr, "usage: sprite_sheet OUT.png [--filter TEXT] [--cell PX] [--columns N] [--font FILE]\n");
+        return 2;
+    }
+    std::vector<platform::Sprite> sprites = art::MakeSprites();
+    std::vector<platform::Bitmap> bitmaps;
+    std::vector<const platform::Sprite*> shown;
+    auto t0 = std::chrono::steady_clock::now();
+    for (const platform::Sprite& s : sprites) {
+        if (!opt.filter.empty() && s.name.find(opt.filter) == std::string::npos) continue;
+        bitmaps.emplace_back();
+        s.paint(bitmaps.back());
+        shown.push_back(&s);
+    }
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("painted %zu of %zu sprites in %.1f ms\n", shown.size(), sprites.size(), ms);
+    if (shown.empty()) return 1;
+
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "sprite_sheet: TTF_Init failed: %s\n", TTF_GetError());
+        return 1;
+    }
+    TTF_Font* font = TTF_OpenFont(opt.font.c_str(), 12);
+    if (!font) {
+        std::fprintf(stderr, "sprite_sheet: cannot open font %s: %s\n", opt.font.c_str(), TTF_GetError());
+        return 1;
+    }
+    const int label = 30, cell = opt.cell, cols = std::min<int>(opt.columns, static_cast<int>(shown.size()));
+    const int rows = (static_cast<int>(shown.size()) + cols - 1) / cols;
+    platform::Bitmap sheet;
+    sheet.Resize(cols * cell, rows * (cell + label));
+    for (int y = 0; y < sheet.height; ++y)
+        for (int x = 0; x < sheet.width; ++x) {
+            bool light = ((x / 12) + (y / 12)) % 2 == 0;
+            sheet.pixels[static_cast<size_t>(y) * sheet.width + x] = light ? 0xff505058 : 0xff44444c;
+        }
+    SDL_Surface* sheetSurface = Wrap(sheet);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const platform::Sprite& s = *shown[i];
+        int cx = static_cast<int>(i % cols) * cell, cy = static_cast<int>(i / cols) * (cell + label);
+        float k = std::min(1.f, std::min((cell - 8.f) / s.widthPx, (cell - 8.f) / s.heightPx));
+        int w = std::max(1, static_cast<int>(s.widthPx * k)), h = std::max(1, static_cast<int>(s.heightPx * k));
+        platform::Bitmap fitted = Fit(bitmaps[i], w, h);
+        SDL_Surface* img = Wrap(fitted);
+        SDL_Rect dst{cx + (cell - w) / 2, cy + (cell - h) / 2, w, h};
+        SDL_BlitSurface(img, nullptr, sheetSurface, &dst);
+        SDL_FreeSurface(img);
+        char text[2][96];
+        std::snprintf(text[0], sizeof text[0], "%s", s.name.c_str());
+        std::snprintf(text[1], sizeof text[1], "%dx%d @%g%s", s.widthPx, s.heightPx, s.pixelsPerUnit,
+                      s.border[0] ? " 9s" : "");
+        for (int line = 0; line < 2; ++line) {
+            SDL_Surface* t = TTF_RenderUTF8_Blended(font, text[line], SDL_Color{255, 255, 255, 255});
+            if (!t) continue;
+            SDL_Rect at{cx + 4, cy + cell + line * 14, t->w, t->h};
+            SDL_BlitSurface(t, nullptr, sheetSurface, &at);
+            SDL_FreeSurface(t);
+        }
+    }
+    int rc = IMG_SavePNG(sheetSurface, opt.out.c_str()) == 0 ? 0 : 1;
+    if (rc) std::fprintf(stderr, "sprite_sheet: cannot write %s: %s\n", opt.out.c_str(), IMG_GetError());
+    SDL_FreeSurface(sheetSurface);
+    TTF_CloseFont(font);
+    TTF_Quit();
+    return rc;
+}
