@@ -23,6 +23,8 @@ Paint Paint::Linear(Vector2 from, Vector2 to, Color c0, Color c1) {
     p.c0 = c0;
     p.c1 = Mix(c0, c1, 0.5f);
     p.c2 = c1;
+    float dx = to.x - from.x, dy = to.y - from.y, len2 = dx * dx + dy * dy;
+    p.step = len2 > 0 ? Vector2{dx / len2, dy / len2} : Vector2{};
     return p;
 }
 
@@ -43,29 +45,15 @@ Paint Paint::Radial(Vector2 centre, float radius, Color inner, Color outer) {
     p.c0 = inner;
     p.c1 = Mix(inner, outer, 0.5f);
     p.c2 = outer;
+    p.step = {radius > 0 ? 1 / radius : 0, 0};
     return p;
-}
-
-Color Paint::Gradient(float x, float y) const {
-    float t;
-    if (kind == Kind::Linear) {
-        float dx = p1.x - p0.x, dy = p1.y - p0.y;
-        float len2 = dx * dx + dy * dy;
-        t = len2 > 0 ? ((x - p0.x) * dx + (y - p0.y) * dy) / len2 : 0;
-    } else {
-        t = p1.x > 0 ? std::hypot(x - p0.x, y - p0.y) / p1.x : 0;
-    }
-    t = std::clamp(t, 0.f, 1.f);
-    Color c = !hasMid ? Mix(c0, c2, t) : t < 0.5f ? Mix(c0, c1, t * 2) : Mix(c1, c2, t * 2 - 1);
-    c.a *= opacity;
-    return c;
 }
 
 // Inigo Quilez's ellipse approximation: exact on the axes, close enough elsewhere for a 1 px ramp.
 float Ellipse::Distance(float x, float y) const {
     float px = (x - c.x), py = (y - c.y);
-    float k0 = std::hypot(px / rx, py / ry);
-    float k1 = std::hypot(px / (rx * rx), py / (ry * ry));
+    float k0 = Len(px / rx, py / ry);
+    float k1 = Len(px / (rx * rx), py / (ry * ry));
     if (k1 <= 0) return -std::min(rx, ry);
     return k0 * (k0 - 1) / k1;
 }
@@ -75,7 +63,7 @@ float RoundRect::Distance(float px, float py) const {
     float hx = w * 0.5f - r, hy = h * 0.5f - r;
     float qx = std::fabs(px - (x + w * 0.5f)) - hx;
     float qy = std::fabs(py - (y + h * 0.5f)) - hy;
-    float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+    float outside = Len(std::max(qx, 0.f), std::max(qy, 0.f));
     return outside + std::min(std::max(qx, qy), 0.f) - r;
 }
 
@@ -83,7 +71,7 @@ float Capsule::Distance(float x, float y) const {
     float pax = x - a.x, pay = y - a.y, bax = b.x - a.x, bay = b.y - a.y;
     float len2 = bax * bax + bay * bay;
     float h = len2 > 0 ? std::clamp((pax * bax + pay * bay) / len2, 0.f, 1.f) : 0;
-    return std::hypot(pax - bax * h, pay - bay * h) - r;
+    return Len(pax - bax * h, pay - bay * h) - r;
 }
 
 float Polygon::Distance(float x, float y) const {
@@ -98,7 +86,9 @@ float Polygon::Distance(float x, float y) const {
         float t = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.f, 1.f) : 0;
         float dx = wx - ex * t, dy = wy - ey * t;
         best = std::min(best, dx * dx + dy * dy);
-        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        // Crossing test without a division: the sign of the cross product tells the side.
+        bool up = a.y <= y, down = b.y > y, left = ex * wy > ey * wx;
+        if ((up && down && left) || (!up && !down && !left)) inside = !inside;
     }
     float d = std::sqrt(best);
     return inside ? -d : d;

@@ -17,6 +17,9 @@ namespace art {
 using platform::Color;
 using platform::Vector2;
 
+/// Length of (x, y); std::hypot guards against overflow we never meet and costs several times more.
+inline float Len(float x, float y) { return std::sqrt(x * x + y * y); }
+
 /// Pixel bounds, half-open: [x0, x1) × [y0, y1).
 struct Bounds {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -50,6 +53,7 @@ struct Paint {
     Color c0, c1, c2;
     bool hasMid = false;
     Vector2 p0, p1; ///< linear: from p0 (c0) to p1 (c2); radial: centre p0, radius p1.x
+    Vector2 step;   ///< gradient parameter per pixel: (p1 - p0) / |p1 - p0|² or (1 / radius, 0)
     float opacity = 1;
 
     static Paint Solid(Color c);
@@ -59,13 +63,26 @@ struct Paint {
     static Paint Vertical(float y0, float y1, Color top, Color bottom);
     static Paint Radial(Vector2 centre, float radius, Color inner, Color outer);
 
-    Color At(float x, float y) const {
+    [[gnu::always_inline]] Color At(float x, float y) const {
         if (kind == Kind::Solid) return {c0.r, c0.g, c0.b, c0.a * opacity};
         return Gradient(x, y);
     }
 
 private:
-    Color Gradient(float x, float y) const;
+    Color Gradient(float x, float y) const {
+        float t;
+        if (kind == Kind::Linear)
+            t = (x - p0.x) * step.x + (y - p0.y) * step.y;
+        else
+            t = Len(x - p0.x, y - p0.y) * step.x;
+        t = std::clamp(t, 0.f, 1.f);
+        Color c = !hasMid ? Lerp(c0, c2, t) : t < 0.5f ? Lerp(c0, c1, t * 2) : Lerp(c1, c2, t * 2 - 1);
+        c.a *= opacity;
+        return c;
+    }
+    static Color Lerp(Color a, Color b, float t) {
+        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    }
 };
 
 // Shapes: each has Distance(x, y) (negative inside, in pixels) and bounds().
@@ -73,7 +90,7 @@ private:
 struct Circle {
     Vector2 c;
     float r;
-    float Distance(float x, float y) const { return std::hypot(x - c.x, y - c.y) - r; }
+    float Distance(float x, float y) const { return Len(x - c.x, y - c.y) - r; }
     Bounds bounds() const { return {c.x - r, c.y - r, c.x + r, c.y + r}; }
 };
 
@@ -236,18 +253,32 @@ public:
     float h() const { return static_cast<float>(bmp_.height); }
 
     /// Blends `c` over the pixel with `coverage` (0..1) times c's alpha. Outside pixels are ignored.
-    void Blend(int x, int y, Color c, float coverage) {
+    [[gnu::always_inline]] void Blend(int x, int y, Color c, float coverage) {
         if (x < 0 || y < 0 || x >= bmp_.width || y >= bmp_.height) return;
         float sa = c.a * coverage;
         if (sa <= 0) return;
         std::uint32_t& px = bmp_.pixels[static_cast<size_t>(y) * static_cast<size_t>(bmp_.width) + x];
-        float dr = (px & 0xff) / 255.f, dg = ((px >> 8) & 0xff) / 255.f, db = ((px >> 16) & 0xff) / 255.f;
-        float da = (px >> 24) / 255.f;
-        float oa = sa + da * (1 - sa);
-        float kd = da * (1 - sa);
+        if (sa >= 1) {
+            px = Pack(c.r, c.g, c.b, 1);
+            return;
+        }
+        const std::uint32_t dA = px >> 24;
+        if (dA == 0) {
+            px = Pack(c.r, c.g, c.b, sa);
+            return;
+        }
+        constexpr float k = 1 / 255.f;
+        float dr = (px & 0xff) * k, dg = ((px >> 8) & 0xff) * k, db = ((px >> 16) & 0xff) * k;
+        float ks = 1 - sa;
+        if (dA == 255) { // opaque under: the result stays opaque, no division
+            px = Pack(c.r * sa + dr * ks, c.g * sa + dg * ks, c.b * sa + db * ks, 1);
+            return;
+        }
+        float da = dA * k;
+        float oa = sa + da * ks;
+        float kd = da * ks;
         float inv = 1 / oa;
-        float r = (c.r * sa + dr * kd) * inv, g = (c.g * sa + dg * kd) * inv, b = (c.b * sa + db * kd) * inv;
-        px = Pack(r, g, b, oa);
+        px = Pack((c.r * sa + dr * kd) * inv, (c.g * sa + dg * kd) * inv, (c.b * sa + db * kd) * inv, oa);
     }
     static std::uint32_t Pack(float r, float g, float b, float a) {
         auto q = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
@@ -258,11 +289,9 @@ public:
     template <class S>
     void Fill(const S& shape, const Paint& paint, float softPx = 1) {
         const float half = softPx * 0.5f;
-        Raster(shape.bounds().Grown(half + 1), [&](int x, int y, float px, float py) {
-            float d = shape.Distance(px, py);
-            if (d >= half) return;
-            Blend(x, y, paint.At(px, py), Coverage(d, softPx));
-        });
+        Tiled(
+            shape.bounds().Grown(half + 1), half, [&](float px, float py) { return shape.Distance(px, py); },
+            [&](int x, int y, float px, float py, float d) { Blend(x, y, paint.At(px, py), Coverage(d, softPx)); });
     }
     template <class S>
     void Fill(const S& shape, Color c, float softPx = 1) {
@@ -273,11 +302,10 @@ public:
     template <class S>
     void Stroke(const S& shape, float widthPx, const Paint& paint, float softPx = 1) {
         const float half = softPx * 0.5f, hw = widthPx * 0.5f;
-        Raster(shape.bounds().Grown(hw + half + 1), [&](int x, int y, float px, float py) {
-            float d = std::fabs(shape.Distance(px, py)) - hw;
-            if (d >= half) return;
-            Blend(x, y, paint.At(px, py), Coverage(d, softPx));
-        });
+        Tiled(
+            shape.bounds().Grown(hw + half + 1), half,
+            [&](float px, float py) { return std::fabs(shape.Distance(px, py)) - hw; },
+            [&](int x, int y, float px, float py, float d) { Blend(x, y, paint.At(px, py), Coverage(d, softPx)); });
     }
     template <class S>
     void Stroke(const S& shape, float widthPx, Color c, float softPx = 1) {
@@ -294,23 +322,37 @@ public:
     /// feature size: wood grain, snow, sugar. Alpha is kept.
     template <class S>
     void Grain(const S& shape, float scaleXPx, float scaleYPx, float strength, std::uint32_t seed) {
-        Raster(shape.bounds(), [&](int x, int y, float px, float py) {
-            float d = shape.Distance(px, py);
-            if (d >= 0.5f) return;
-            float k = Coverage(d, 1) * strength * (Fbm(px / scaleXPx, py / scaleYPx, seed) * 2 - 1);
-            Modulate(x, y, 1 + k);
-        });
+        Tiled(
+            shape.bounds(), 0.5f, [&](float px, float py) { return shape.Distance(px, py); },
+            [&](int x, int y, float px, float py, float d) {
+                float k = Coverage(d, 1) * strength * (Fbm(px / scaleXPx, py / scaleYPx, seed) * 2 - 1);
+                Modulate(x, y, 1 + k);
+            });
     }
 
     /// Clears the shape back to transparent (bites, chips, holes cut after painting).
     template <class S>
     void Erase(const S& shape, float softPx = 1) {
         const float half = softPx * 0.5f;
-        Raster(shape.bounds().Grown(half + 1), [&](int x, int y, float px, float py) {
-            float d = shape.Distance(px, py);
-            if (d >= half) return;
-            ScaleAlpha(x, y, 1 - Coverage(d, softPx));
-        });
+        Tiled(
+            shape.bounds().Grown(half + 1), half, [&](float px, float py) { return shape.Distance(px, py); },
+            [&](int x, int y, float, float, float d) { ScaleAlpha(x, y, 1 - Coverage(d, softPx)); });
+    }
+
+    /// Fills everything below the curve y = top(x) (hills, ground lines, water); cheap for
+    /// full-width layers because it needs one curve value a column.
+    /// `bottomPx` stops the fill early where a later layer covers the rest anyway.
+    template <class F>
+    void FillBelow(F&& top, const Paint& paint, float softPx = 1, float bottomPx = 1e9f) {
+        const int yEnd = std::min(bmp_.height, static_cast<int>(std::ceil(std::min(bottomPx, 1e8f))));
+        for (int x = 0; x < bmp_.width; ++x) {
+            const float t = top(x + 0.5f);
+            const int y0 = std::max(0, static_cast<int>(std::floor(t - softPx)));
+            for (int y = y0; y < yEnd; ++y) {
+                float cov = std::clamp((y + 0.5f - t) / softPx + 0.5f, 0.f, 1.f);
+                if (cov > 0) Blend(x, y, paint.At(x + 0.5f, y + 0.5f), cov);
+            }
+        }
     }
 
     /// Blends a paint over every pixel (sky gradients, full-screen tints).
@@ -324,14 +366,32 @@ private:
     void Modulate(int x, int y, float k);
     void ScaleAlpha(int x, int y, float k);
 
-    template <class F>
-    void Raster(Bounds b, F&& f) {
-        int x0 = std::max(0, static_cast<int>(std::floor(b.x0)));
-        int y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
-        int x1 = std::min(bmp_.width, static_cast<int>(std::ceil(b.x1)));
-        int y1 = std::min(bmp_.height, static_cast<int>(std::ceil(b.y1)));
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) f(x, y, x + 0.5f, y + 0.5f);
+    // Visits the pixels of `b` whose distance is below `half`, in 8 × 8 tiles. Distances are
+    // 1-Lipschitz, so one sample at a tile's centre shows when the whole tile is outside (skipped)
+    // or deep inside (no per-pixel distance needed).
+    template <class D, class F>
+    void Tiled(Bounds b, float half, D&& distance, F&& visit) {
+        constexpr int kTile = 8;
+        const float reach = kTile * 0.7072f + half + 1.5f; // +1.5 covers the ellipse approximation
+        const int x0 = std::max(0, static_cast<int>(std::floor(b.x0)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
+        const int x1 = std::min(bmp_.width, static_cast<int>(std::ceil(b.x1)));
+        const int y1 = std::min(bmp_.height, static_cast<int>(std::ceil(b.y1)));
+        for (int ty = y0; ty < y1; ty += kTile) {
+            const int tyEnd = std::min(ty + kTile, y1);
+            for (int tx = x0; tx < x1; tx += kTile) {
+                const int txEnd = std::min(tx + kTile, x1);
+                float dc = distance(tx + kTile * 0.5f, ty + kTile * 0.5f);
+                if (dc > reach) continue;
+                const bool deep = dc < -reach;
+                for (int y = ty; y < tyEnd; ++y)
+                    for (int x = tx; x < txEnd; ++x) {
+                        float px = x + 0.5f, py = y + 0.5f;
+                        float d = deep ? -1e9f : distance(px, py);
+                        if (d < half) visit(x, y, px, py, d);
+                    }
+            }
+        }
     }
 
     platform::Bitmap& bmp_;
