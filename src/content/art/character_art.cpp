@@ -1,5 +1,6 @@
 // The character: a round, bouncy creature. The body is about 0.62 units wide inside a 0.75-unit
 // sprite, so the capsule collider can match the body and the feet and sprout can overhang.
+#include "content/art/character_art.h"
 #include "content/art/sprite_list.h"
 #include "content/art/toon.h"
 
@@ -11,7 +12,29 @@ constexpr Color kBody = Hex(0xff8a3d);
 constexpr Color kBelly = Hex(0xffd7a0);
 constexpr Color kLeaf = Hex(0x6fd650);
 
-// `dir` is +1 looking right, -1 looking left; `rising` stretches the body and lifts the gaze.
+// Death effect: a ring of star confetti around a soft flash, in the character's colours.
+void PaintBurst(Canvas& c) {
+    const float W = c.w();
+    const Vector2 ctr{W / 2, W / 2};
+    c.Fill(Circle{ctr, W * 0.3f}, Paint::Radial(ctr, W * 0.3f, Hex(0xfff3c0, 0.95f), Hex(0xffb060, 0)), 1);
+    const Color colours[] = {kBody, Hex(0xffd23f), kLeaf, Hex(0xff5f8f), kBelly};
+    for (int i = 0; i < 10; ++i) {
+        float a = 2 * platform::kPi * i / 10 + 0.2f;
+        float r = W * (i % 2 ? 0.3f : 0.38f);
+        Vector2 p{ctr.x + std::sin(a) * r, ctr.y - std::cos(a) * r};
+        float s = W * (i % 2 ? 0.06f : 0.085f);
+        Blob(c, Star(p, s, s * 0.45f, 5, a), colours[i % 5], {.outlinePx = 2, .shadow = false, .gloss = 0.3f});
+    }
+    for (int i = 0; i < 8; ++i) {
+        float a = 2 * platform::kPi * (i + 0.5f) / 8;
+        Vector2 p0{ctr.x + std::sin(a) * W * 0.12f, ctr.y - std::cos(a) * W * 0.12f};
+        Vector2 p1{ctr.x + std::sin(a) * W * 0.22f, ctr.y - std::cos(a) * W * 0.22f};
+        c.Fill(Capsule{p0, p1, W * 0.018f}, Hex(0xffffff, 0.9f));
+    }
+}
+
+} // namespace
+
 void PaintCharacter(Canvas& c, float dir, bool rising) {
     const float W = c.w(), H = c.h();
     const float stretch = rising ? 1.08f : 1.0f;
@@ -65,29 +88,6 @@ void PaintCharacter(Canvas& c, float dir, bool rising) {
         c.Fill(Capsule{sh, hand, W * 0.045f - 2.5f}, Darker(kBody, 0.05f));
     }
 }
-
-// Death effect: a ring of star confetti around a soft flash, in the character's colours.
-void PaintBurst(Canvas& c) {
-    const float W = c.w();
-    const Vector2 ctr{W / 2, W / 2};
-    c.Fill(Circle{ctr, W * 0.3f}, Paint::Radial(ctr, W * 0.3f, Hex(0xfff3c0, 0.95f), Hex(0xffb060, 0)), 1);
-    const Color colours[] = {kBody, Hex(0xffd23f), kLeaf, Hex(0xff5f8f), kBelly};
-    for (int i = 0; i < 10; ++i) {
-        float a = 2 * platform::kPi * i / 10 + 0.2f;
-        float r = W * (i % 2 ? 0.3f : 0.38f);
-        Vector2 p{ctr.x + std::sin(a) * r, ctr.y - std::cos(a) * r};
-        float s = W * (i % 2 ? 0.06f : 0.085f);
-        Blob(c, Star(p, s, s * 0.45f, 5, a), colours[i % 5], {.outlinePx = 2, .shadow = false, .gloss = 0.3f});
-    }
-    for (int i = 0; i < 8; ++i) {
-        float a = 2 * platform::kPi * (i + 0.5f) / 8;
-        Vector2 p0{ctr.x + std::sin(a) * W * 0.12f, ctr.y - std::cos(a) * W * 0.12f};
-        Vector2 p1{ctr.x + std::sin(a) * W * 0.22f, ctr.y - std::cos(a) * W * 0.22f};
-        c.Fill(Capsule{p0, p1, W * 0.018f}, Hex(0xffffff, 0.9f));
-    }
-}
-
-} // namespace
 
 void AddCharacterSprites(SpriteList& list) {
     list.Add("player_right", 96, 96, [](Canvas& c) { PaintCharacter(c, 1, false); });

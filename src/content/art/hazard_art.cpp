@@ -155,7 +155,7 @@ void PaintThorns(Canvas& c) {
     for (int k = 0; k < 3; ++k) {
         float y = H * (0.6f + 0.12f * k);
         for (int i = 0; i < 8; ++i) {
-            float x0 = W * i / 8.f, x1 = W * (i + 1) / 8.f;
+            float x0 = 8 + (W - 16) * i / 8.f, x1 = 8 + (W - 16) * (i + 1) / 8.f;
             float y0 = y + std::sin(i * 1.7f + k) * 5, y1 = y + std::sin((i + 1) * 1.7f + k) * 5;
             c.Fill(Capsule{{x0 + 2, y0}, {x1 - 2, y1}, 6.5f}, Hex(0x2a4a1a));
             c.Fill(Capsule{{x0 + 2, y0}, {x1 - 2, y1}, 4.5f},

@@ -100,10 +100,12 @@ void PaintCrateTopping(Canvas& c, int world) {
     CircleSet cap;
     for (int i = 0; i < 7; ++i) {
         float x = S * (0.08f + 0.14f * i);
-        cap.circles.push_back({{x, S * 0.06f}, S * (0.075f + 0.03f * Hash01(i, world))});
-        if (i % 3 == 1) cap.circles.push_back({{x + S * 0.03f, S * 0.13f}, S * 0.045f});
+        cap.circles.push_back({{x, S * 0.1f}, S * (0.06f + 0.025f * Hash01(i, world))});
+        if (i % 3 == 1) cap.circles.push_back({{x + S * 0.03f, S * 0.16f}, S * 0.045f});
     }
-    auto shape = Intersect(cap, RoundRect{1, -S, S - 2, S * 2, S * 0.08f});
+    // Kept inside the crate's rounded outline so the snow never pokes past the sprite's edge.
+    auto shape =
+        Intersect(Union(cap, RoundRect{4, 4, S - 8, S * 0.1f, S * 0.08f}), RoundRect{3, 3, S - 6, S, S * 0.08f});
     Blob(c, shape, p.topping, {.outlinePx = 2, .shadowAlpha = 0.25f, .shadowDropPx = 2, .gloss = 0.5f});
     if (world == 3)
         for (int i = 0; i < 9; ++i) {
