@@ -1,4 +1,5 @@
 // sprite_sheet OUT.png [--filter TEXT] [--cell PX] [--columns N] [--font FILE]
+// sprite_sheet --list     prints name, width, height, pixels per unit and border of every sprite
 // Paints every sprite (or those whose name contains TEXT) onto a checkerboard, one labelled cell
 // each, and prints how long the painting took.
 #include "content/art/sprite_kit.h"
@@ -40,7 +41,7 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = next();
             if (!v) return false;
             o.font = v;
-        } else if (!a.empty() && a[0] != '-' && o.out.empty()) {
+        } else if (a == "--list" || (!a.empty() && a[0] != '-' && o.out.empty())) {
             o.out = a;
         } else {
             return false;
@@ -91,6 +92,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<platform::Sprite> sprites = art::MakeSprites();
+    if (opt.out == "--list") {
+        for (const platform::Sprite& s : sprites)
+            std::printf("%s %d %d %g %d\n", s.name.c_str(), s.widthPx, s.heightPx, s.pixelsPerUnit, s.border[0]);
+        return 0;
+    }
     std::vector<platform::Bitmap> bitmaps;
     std::vector<const platform::Sprite*> shown;
     auto t0 = std::chrono::steady_clock::now();

@@ -343,7 +343,7 @@ public:
     /// full-width layers because it needs one curve value a column.
     /// `bottomPx` stops the fill early where a later layer covers the rest anyway.
     template <class F>
-    void FillBelow(F&& top, const Paint& paint, float softPx = 1, float bottomPx = 1e9f) {
+    [[gnu::flatten]] void FillBelow(F&& top, const Paint& paint, float softPx = 1, float bottomPx = 1e9f) {
         const int yEnd = std::min(bmp_.height, static_cast<int>(std::ceil(std::min(bottomPx, 1e8f))));
         for (int x = 0; x < bmp_.width; ++x) {
             const float t = top(x + 0.5f);
@@ -356,7 +356,7 @@ public:
     }
 
     /// Blends a paint over every pixel (sky gradients, full-screen tints).
-    void FillAll(const Paint& paint);
+    [[gnu::flatten]] void FillAll(const Paint& paint);
 
 private:
     static float Coverage(float d, float softPx) {
@@ -370,7 +370,7 @@ private:
     // 1-Lipschitz, so one sample at a tile's centre shows when the whole tile is outside (skipped)
     // or deep inside (no per-pixel distance needed).
     template <class D, class F>
-    void Tiled(Bounds b, float half, D&& distance, F&& visit) {
+    [[gnu::flatten]] void Tiled(Bounds b, float half, D&& distance, F&& visit) {
         constexpr int kTile = 8;
         const float reach = kTile * 0.7072f + half + 1.5f; // +1.5 covers the ellipse approximation
         const int x0 = std::max(0, static_cast<int>(std::floor(b.x0)));
