@@ -1,5 +1,5 @@
 // sprite_sheet OUT.png [--filter TEXT] [--cell PX] [--columns N] [--font FILE]
-// sprite_sheet --list     prints name, width, height, pixels per unit and border of every sprite
+// sprite_sheet --list     prints name, width, height, pixels per unit, border and paint ms of every sprite
 // Paints every sprite (or those whose name contains TEXT) onto a checkerboard, one labelled cell
 // each, and prints how long the painting took.
 #include "content/art/sprite_kit.h"
@@ -93,8 +93,14 @@ int main(int argc, char** argv) {
     }
     std::vector<platform::Sprite> sprites = art::MakeSprites();
     if (opt.out == "--list") {
-        for (const platform::Sprite& s : sprites)
-            std::printf("%s %d %d %g %d\n", s.name.c_str(), s.widthPx, s.heightPx, s.pixelsPerUnit, s.border[0]);
+        for (const platform::Sprite& s : sprites) {
+            platform::Bitmap b;
+            auto start = std::chrono::steady_clock::now();
+            s.paint(b);
+            double paintMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            std::printf("%s %d %d %g %d %.2f\n", s.name.c_str(), s.widthPx, s.heightPx, s.pixelsPerUnit, s.border[0],
+                        paintMs);
+        }
         return 0;
     }
     std::vector<platform::Bitmap> bitmaps;

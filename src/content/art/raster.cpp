@@ -55,7 +55,10 @@ float Ellipse::Distance(float x, float y) const {
     float k0 = Len(px / rx, py / ry);
     float k1 = Len(px / (rx * rx), py / (ry * ry));
     if (k1 <= 0) return -std::min(rx, ry);
-    return k0 * (k0 - 1) / k1;
+    float d = k0 * (k0 - 1) / k1;
+    // Deep inside a long ellipse the approximation overstates the depth; the gap between the
+    // ellipse and its copy scaled by k0 is at least (1 - k0) × the minor radius, so never claim more.
+    return k0 < 1 ? std::max(d, (k0 - 1) * std::min(rx, ry)) : d;
 }
 
 float RoundRect::Distance(float px, float py) const {

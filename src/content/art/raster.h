@@ -366,32 +366,42 @@ private:
     void Modulate(int x, int y, float k);
     void ScaleAlpha(int x, int y, float k);
 
-    // Visits the pixels of `b` whose distance is below `half`, in 8 × 8 tiles. Distances are
-    // 1-Lipschitz, so one sample at a tile's centre shows when the whole tile is outside (skipped)
-    // or deep inside (no per-pixel distance needed).
+    // Visits the pixels of `b` whose distance is below `half`, in 8 × 8 tiles split into 4 × 4
+    // quarters near edges. Distances are 1-Lipschitz, so one sample at a block's centre shows when
+    // the whole block is outside (skipped) or deep inside (no per-pixel distance needed).
     template <class D, class F>
     [[gnu::flatten]] void Tiled(Bounds b, float half, D&& distance, F&& visit) {
-        constexpr int kTile = 8;
-        const float reach = kTile * 0.7072f + half + 1.5f; // +1.5 covers the ellipse approximation
         const int x0 = std::max(0, static_cast<int>(std::floor(b.x0)));
         const int y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
         const int x1 = std::min(bmp_.width, static_cast<int>(std::ceil(b.x1)));
         const int y1 = std::min(bmp_.height, static_cast<int>(std::ceil(b.y1)));
-        for (int ty = y0; ty < y1; ty += kTile) {
-            const int tyEnd = std::min(ty + kTile, y1);
-            for (int tx = x0; tx < x1; tx += kTile) {
-                const int txEnd = std::min(tx + kTile, x1);
-                float dc = distance(tx + kTile * 0.5f, ty + kTile * 0.5f);
-                if (dc > reach) continue;
-                const bool deep = dc < -reach;
-                for (int y = ty; y < tyEnd; ++y)
-                    for (int x = tx; x < txEnd; ++x) {
-                        float px = x + 0.5f, py = y + 0.5f;
-                        float d = deep ? -1e9f : distance(px, py);
-                        if (d < half) visit(x, y, px, py, d);
-                    }
+        // +1.5 px covers the ellipse approximation, which is not exactly a distance.
+        auto reach = [half](int size) { return size * 0.7072f + half + 1.5f; };
+        auto block = [&](int bx, int by, int size, auto&& self) -> void {
+            const int xe = std::min(bx + size, x1), ye = std::min(by + size, y1);
+            const float dc = distance(bx + size * 0.5f, by + size * 0.5f);
+            const float r = reach(size);
+            if (dc > r) return;
+            if (dc < -r) {
+                for (int y = by; y < ye; ++y)
+                    for (int x = bx; x < xe; ++x) visit(x, y, x + 0.5f, y + 0.5f, -1e9f);
+                return;
             }
-        }
+            if (size > 4) {
+                const int h = size / 2;
+                for (int qy = by; qy < ye; qy += h)
+                    for (int qx = bx; qx < xe; qx += h) self(qx, qy, h, self);
+                return;
+            }
+            for (int y = by; y < ye; ++y)
+                for (int x = bx; x < xe; ++x) {
+                    const float px = x + 0.5f, py = y + 0.5f;
+                    const float d = distance(px, py);
+                    if (d < half) visit(x, y, px, py, d);
+                }
+        };
+        for (int ty = y0; ty < y1; ty += 16)
+            for (int tx = x0; tx < x1; tx += 16) block(tx, ty, 16, block);
     }
 
     platform::Bitmap& bmp_;
