@@ -161,8 +161,7 @@ float Fbm(float x, float y, std::uint32_t seed) {
 }
 
 void Canvas::FillAll(const Paint& paint) {
-    for (int y = 0; y < bmp_.height; ++y)
-        for (int x = 0; x < bmp_.width; ++x) Blend(x, y, paint.At(x + 0.5f, y + 0.5f), 1);
+    for (int y = 0; y < bmp_.height; ++y) FillRun(y, 0, bmp_.width, paint);
 }
 
 void Canvas::Modulate(int x, int y, float k) {

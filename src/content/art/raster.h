@@ -4,8 +4,10 @@
 #include "platform/geometry.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 /// A small anti-aliased rasterizer for the sprite kit. Shapes are signed distance functions in
@@ -63,6 +65,9 @@ struct Paint {
     static Paint Vertical(float y0, float y1, Color top, Color bottom);
     static Paint Radial(Vector2 centre, float radius, Color inner, Color outer);
 
+    /// Every colour it gives is fully opaque.
+    bool IsOpaque() const { return opacity >= 1 && c0.a >= 1 && c1.a >= 1 && c2.a >= 1; }
+
     [[gnu::always_inline]] Color At(float x, float y) const {
         if (kind == Kind::Solid) return {c0.r, c0.g, c0.b, c0.a * opacity};
         return Gradient(x, y);
@@ -75,7 +80,7 @@ private:
             t = (x - p0.x) * step.x + (y - p0.y) * step.y;
         else
             t = Len(x - p0.x, y - p0.y) * step.x;
-        t = std::clamp(t, 0.f, 1.f);
+        t = std::max(0.f, std::min(t, 1.f));
         Color c = !hasMid ? Lerp(c0, c2, t) : t < 0.5f ? Lerp(c0, c1, t * 2) : Lerp(c1, c2, t * 2 - 1);
         c.a *= opacity;
         return c;
@@ -245,7 +250,8 @@ float Hash01(std::uint32_t a, std::uint32_t b = 0);
 /// Paints shapes into a Bitmap with straight-alpha "over" blending.
 class Canvas {
 public:
-    explicit Canvas(platform::Bitmap& bitmap) : bmp_(bitmap) {}
+    explicit Canvas(platform::Bitmap& bitmap)
+        : bmp_(bitmap), data_(bitmap.pixels.data()), wPx_(bitmap.width), hPx_(bitmap.height) {}
 
     int width() const { return bmp_.width; }
     int height() const { return bmp_.height; }
@@ -254,10 +260,10 @@ public:
 
     /// Blends `c` over the pixel with `coverage` (0..1) times c's alpha. Outside pixels are ignored.
     [[gnu::always_inline]] void Blend(int x, int y, Color c, float coverage) {
-        if (x < 0 || y < 0 || x >= bmp_.width || y >= bmp_.height) return;
+        if (x < 0 || y < 0 || x >= wPx_ || y >= hPx_) return;
         float sa = c.a * coverage;
         if (sa <= 0) return;
-        std::uint32_t& px = bmp_.pixels[static_cast<size_t>(y) * static_cast<size_t>(bmp_.width) + x];
+        std::uint32_t& px = data_[y * wPx_ + x];
         if (sa >= 1) {
             px = Pack(c.r, c.g, c.b, 1);
             return;
@@ -281,7 +287,8 @@ public:
         px = Pack((c.r * sa + dr * kd) * inv, (c.g * sa + dg * kd) * inv, (c.b * sa + db * kd) * inv, oa);
     }
     static std::uint32_t Pack(float r, float g, float b, float a) {
-        auto q = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+        // min/max rather than clamp: they compile to branch-free minss/maxss.
+        auto q = [](float v) { return static_cast<std::uint32_t>(std::max(0.f, std::min(v, 1.f)) * 255.f + 0.5f); };
         return q(r) | (q(g) << 8) | (q(b) << 16) | (q(a) << 24);
     }
 
@@ -291,7 +298,8 @@ public:
         const float half = softPx * 0.5f;
         Tiled(
             shape.bounds().Grown(half + 1), half, [&](float px, float py) { return shape.Distance(px, py); },
-            [&](int x, int y, float px, float py, float d) { Blend(x, y, paint.At(px, py), Coverage(d, softPx)); });
+            [&](int x, int y, float px, float py, float d) { Blend(x, y, paint.At(px, py), Coverage(d, softPx)); },
+            [&](int y, int x0, int x1) { FillRun(y, x0, x1, paint); });
     }
     template <class S>
     void Fill(const S& shape, Color c, float softPx = 1) {
@@ -305,7 +313,8 @@ public:
         Tiled(
             shape.bounds().Grown(hw + half + 1), half,
             [&](float px, float py) { return std::fabs(shape.Distance(px, py)) - hw; },
-            [&](int x, int y, float px, float py, float d) { Blend(x, y, paint.At(px, py), Coverage(d, softPx)); });
+            [&](int x, int y, float px, float py, float d) { Blend(x, y, paint.At(px, py), Coverage(d, softPx)); },
+            [&](int y, int x0, int x1) { FillRun(y, x0, x1, paint); });
     }
     template <class S>
     void Stroke(const S& shape, float widthPx, Color c, float softPx = 1) {
@@ -327,7 +336,8 @@ public:
             [&](int x, int y, float px, float py, float d) {
                 float k = Coverage(d, 1) * strength * (Fbm(px / scaleXPx, py / scaleYPx, seed) * 2 - 1);
                 Modulate(x, y, 1 + k);
-            });
+            },
+            nullptr);
     }
 
     /// Clears the shape back to transparent (bites, chips, holes cut after painting).
@@ -336,7 +346,8 @@ public:
         const float half = softPx * 0.5f;
         Tiled(
             shape.bounds().Grown(half + 1), half, [&](float px, float py) { return shape.Distance(px, py); },
-            [&](int x, int y, float, float, float d) { ScaleAlpha(x, y, 1 - Coverage(d, softPx)); });
+            [&](int x, int y, float, float, float d) { ScaleAlpha(x, y, 1 - Coverage(d, softPx)); },
+            [&](int y, int x0, int x1) { std::fill(data_ + y * wPx_ + x0, data_ + y * wPx_ + x1, 0u); });
     }
 
     /// Fills everything below the curve y = top(x) (hills, ground lines, water); cheap for
@@ -344,14 +355,24 @@ public:
     /// `bottomPx` stops the fill early where a later layer covers the rest anyway.
     template <class F>
     [[gnu::flatten]] void FillBelow(F&& top, const Paint& paint, float softPx = 1, float bottomPx = 1e9f) {
-        const int yEnd = std::min(bmp_.height, static_cast<int>(std::ceil(std::min(bottomPx, 1e8f))));
-        for (int x = 0; x < bmp_.width; ++x) {
-            const float t = top(x + 0.5f);
-            const int y0 = std::max(0, static_cast<int>(std::floor(t - softPx)));
-            for (int y = y0; y < yEnd; ++y) {
-                float cov = std::clamp((y + 0.5f - t) / softPx + 0.5f, 0.f, 1.f);
-                if (cov > 0) Blend(x, y, paint.At(x + 0.5f, y + 0.5f), cov);
+        const int yEnd = std::min(hPx_, static_cast<std::ptrdiff_t>(std::ceil(std::min(bottomPx, 1e8f))));
+        // Curve first, then rows: walking down columns would touch a new cache line every pixel.
+        std::vector<float> tops(static_cast<size_t>(wPx_));
+        float highest = 1e30f;
+        for (int x = 0; x < wPx_; ++x) highest = std::min(highest, tops[x] = top(x + 0.5f));
+        for (int y = std::max(0, static_cast<int>(std::floor(highest - softPx))); y < yEnd; ++y) {
+            const float py = y + 0.5f;
+            int runStart = -1;
+            for (int x = 0; x < wPx_; ++x) {
+                float cov = std::clamp((py - tops[x]) / softPx + 0.5f, 0.f, 1.f);
+                if (cov >= 1) {
+                    if (runStart < 0) runStart = x;
+                    continue;
+                }
+                if (runStart >= 0) FillRun(y, runStart, x, paint), runStart = -1;
+                if (cov > 0) Blend(x, y, paint.At(x + 0.5f, py), cov);
             }
+            if (runStart >= 0) FillRun(y, runStart, static_cast<int>(wPx_), paint);
         }
     }
 
@@ -369,8 +390,33 @@ private:
     // Visits the pixels of `b` whose distance is below `half`, in 8 × 8 tiles split into 4 × 4
     // quarters near edges. Distances are 1-Lipschitz, so one sample at a block's centre shows when
     // the whole block is outside (skipped) or deep inside (no per-pixel distance needed).
-    template <class D, class F>
-    [[gnu::flatten]] void Tiled(Bounds b, float half, D&& distance, F&& visit) {
+    // A run of fully covered pixels: opaque paints are written without reading what is under them.
+    void FillRun(int y, int x0, int x1, const Paint& paint) {
+        std::uint32_t* row = data_ + y * wPx_;
+        // Solid paints and vertical gradients have one colour along a row.
+        const bool flatRow = paint.kind == Paint::Kind::Solid || (paint.kind == Paint::Kind::Linear && paint.step.x == 0);
+        if (flatRow) {
+            const Color c = paint.At(x0 + 0.5f, y + 0.5f);
+            if (c.a >= 1) {
+                std::fill(row + x0, row + x1, Pack(c.r, c.g, c.b, 1));
+            } else {
+                for (int x = x0; x < x1; ++x) Blend(x, y, c, 1);
+            }
+            return;
+        }
+        if (paint.IsOpaque()) {
+            for (int x = x0; x < x1; ++x) {
+                Color c = paint.At(x + 0.5f, y + 0.5f);
+                row[x] = Pack(c.r, c.g, c.b, 1);
+            }
+            return;
+        }
+        for (int x = x0; x < x1; ++x) Blend(x, y, paint.At(x + 0.5f, y + 0.5f), 1);
+    }
+
+    // `deepRow(y, x0, x1)` handles runs that are wholly inside; null means visit them pixel by pixel.
+    template <class D, class F, class R>
+    [[gnu::flatten]] void Tiled(Bounds b, float half, D&& distance, F&& visit, R&& deepRow) {
         const int x0 = std::max(0, static_cast<int>(std::floor(b.x0)));
         const int y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
         const int x1 = std::min(bmp_.width, static_cast<int>(std::ceil(b.x1)));
@@ -383,8 +429,13 @@ private:
             const float r = reach(size);
             if (dc > r) return;
             if (dc < -r) {
-                for (int y = by; y < ye; ++y)
-                    for (int x = bx; x < xe; ++x) visit(x, y, x + 0.5f, y + 0.5f, -1e9f);
+                for (int y = by; y < ye; ++y) {
+                    if constexpr (std::is_same_v<std::decay_t<R>, std::nullptr_t>) {
+                        for (int x = bx; x < xe; ++x) visit(x, y, x + 0.5f, y + 0.5f, -1e9f);
+                    } else {
+                        deepRow(y, bx, xe);
+                    }
+                }
                 return;
             }
             if (size > 4) {
@@ -405,6 +456,10 @@ private:
     }
 
     platform::Bitmap& bmp_;
+    // Cached apart from the Bitmap: its int sizes may alias the pixels being written, which would
+    // make the compiler reload them after every store. ptrdiff_t cannot alias uint32_t.
+    std::uint32_t* data_;
+    std::ptrdiff_t wPx_, hPx_;
 };
 
 } // namespace art
