@@ -131,7 +131,7 @@ void Mountain(Canvas& c, float x, float baseY, float w, float hgt, Color rock) {
         return baseY - hgt * (1 - t) * (1 - 0.25f * t * (1 - t));
     };
     Polygon cap;
-    const int n = 8;
+    const int n = 4;
     for (int i = 0; i <= n; ++i) {
         float px = peakX - w * 0.21f + w * 0.42f * i / n;
         cap.points.push_back({px, ridge(px) - 1});

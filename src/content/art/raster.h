@@ -360,6 +360,19 @@ public:
         std::vector<float> tops(static_cast<size_t>(wPx_));
         float highest = 1e30f;
         for (int x = 0; x < wPx_; ++x) highest = std::min(highest, tops[x] = top(x + 0.5f));
+        // A horizontal opaque gradient has one colour a column: pack it once, copy it into runs.
+        std::vector<std::uint32_t> columns;
+        if (paint.kind == Paint::Kind::Linear && paint.step.y == 0 && paint.IsOpaque()) {
+            columns.resize(tops.size());
+            for (int x = 0; x < wPx_; ++x) {
+                Color c = paint.At(x + 0.5f, 0);
+                columns[x] = Pack(c.r, c.g, c.b, 1);
+            }
+        }
+        auto run = [&](int y, int x0, int x1) {
+            if (columns.empty()) return FillRun(y, x0, x1, paint);
+            std::copy(columns.begin() + x0, columns.begin() + x1, data_ + y * wPx_ + x0);
+        };
         for (int y = std::max(0, static_cast<int>(std::floor(highest - softPx))); y < yEnd; ++y) {
             const float py = y + 0.5f;
             int runStart = -1;
@@ -369,10 +382,10 @@ public:
                     if (runStart < 0) runStart = x;
                     continue;
                 }
-                if (runStart >= 0) FillRun(y, runStart, x, paint), runStart = -1;
+                if (runStart >= 0) run(y, runStart, x), runStart = -1;
                 if (cov > 0) Blend(x, y, paint.At(x + 0.5f, py), cov);
             }
-            if (runStart >= 0) FillRun(y, runStart, static_cast<int>(wPx_), paint);
+            if (runStart >= 0) run(y, runStart, static_cast<int>(wPx_));
         }
     }
 
@@ -394,7 +407,8 @@ private:
     void FillRun(int y, int x0, int x1, const Paint& paint) {
         std::uint32_t* row = data_ + y * wPx_;
         // Solid paints and vertical gradients have one colour along a row.
-        const bool flatRow = paint.kind == Paint::Kind::Solid || (paint.kind == Paint::Kind::Linear && paint.step.x == 0);
+        const bool flatRow =
+            paint.kind == Paint::Kind::Solid || (paint.kind == Paint::Kind::Linear && paint.step.x == 0);
         if (flatRow) {
             const Color c = paint.At(x0 + 0.5f, y + 0.5f);
             if (c.a >= 1) {
