@@ -1,7 +1,7 @@
-// sprite_sheet OUT.png [--filter TEXT] [--cell PX] [--columns N] [--font FILE]
+// sprite_sheet OUT.png [--filter TEXT] [--cell PX] [--columns N] [--zoom] [--font FILE]
 // sprite_sheet --list     prints name, width, height, pixels per unit, border and paint ms of every sprite
-// Paints every sprite (or those whose name contains TEXT) onto a checkerboard, one labelled cell
-// each, and prints how long the painting took.
+// Paints every sprite (or those whose name contains one of the comma-separated parts of TEXT) onto a checkerboard, one
+// labelled cell each, and prints how long the painting took.
 #include "content/art/sprite_kit.h"
 
 #include <SDL.h>
@@ -22,6 +22,7 @@ struct Options {
     std::string filter;
     int cell = 176;
     int columns = 8;
+    bool zoom = false; ///< scale small sprites up to the cell too
     std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 };
 
@@ -37,6 +38,8 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = next();
             if (!v || std::atoi(v) <= 0) return false;
             (a == "--cell" ? o.cell : o.columns) = std::atoi(v);
+        } else if (a == "--zoom") {
+            o.zoom = true;
         } else if (a == "--font") {
             const char* v = next();
             if (!v) return false;
@@ -78,6 +81,20 @@ platform::Bitmap Fit(const platform::Bitmap& src, int w, int h) {
     return dst;
 }
 
+// `filter` is a comma-separated list of name parts; empty matches everything.
+bool Matches(const std::string& name, const std::string& filter) {
+    if (filter.empty()) return true;
+    size_t start = 0;
+    while (start <= filter.size()) {
+        size_t end = filter.find(',', start);
+        if (end == std::string::npos) end = filter.size();
+        std::string part = filter.substr(start, end - start);
+        if (!part.empty() && name.find(part) != std::string::npos) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 SDL_Surface* Wrap(platform::Bitmap& b) {
     return SDL_CreateRGBSurfaceWithFormatFrom(b.pixels.data(), b.width, b.height, 32, b.width * 4,
                                               SDL_PIXELFORMAT_RGBA32);
@@ -88,7 +105,8 @@ SDL_Surface* Wrap(platform::Bitmap& b) {
 int main(int argc, char** argv) {
     Options opt;
     if (!Parse(argc, argv, opt)) {
-        std::fprintf(stderr, "usage: sprite_sheet OUT.png [--filter TEXT] [--cell PX] [--columns N] [--font FILE]\n");
+        std::fprintf(stderr,
+                     "usage: sprite_sheet OUT.png [--filter TEXT] [--cell PX] [--columns N] [--zoom] [--font FILE]\n");
         return 2;
     }
     std::vector<platform::Sprite> sprites = art::MakeSprites();
@@ -97,7 +115,8 @@ int main(int argc, char** argv) {
             platform::Bitmap b;
             auto start = std::chrono::steady_clock::now();
             s.paint(b);
-            double paintMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            double paintMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             std::printf("%s %d %d %g %d %.2f\n", s.name.c_str(), s.widthPx, s.heightPx, s.pixelsPerUnit, s.border[0],
                         paintMs);
         }
@@ -107,7 +126,7 @@ int main(int argc, char** argv) {
     std::vector<const platform::Sprite*> shown;
     auto t0 = std::chrono::steady_clock::now();
     for (const platform::Sprite& s : sprites) {
-        if (!opt.filter.empty() && s.name.find(opt.filter) == std::string::npos) continue;
+        if (!Matches(s.name, opt.filter)) continue;
         bitmaps.emplace_back();
         s.paint(bitmaps.back());
         shown.push_back(&s);
@@ -138,7 +157,8 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < shown.size(); ++i) {
         const platform::Sprite& s = *shown[i];
         int cx = static_cast<int>(i % cols) * cell, cy = static_cast<int>(i / cols) * (cell + label);
-        float k = std::min(1.f, std::min((cell - 8.f) / s.widthPx, (cell - 8.f) / s.heightPx));
+        float k = std::min((cell - 8.f) / s.widthPx, (cell - 8.f) / s.heightPx);
+        if (!opt.zoom) k = std::min(k, 1.f);
         int w = std::max(1, static_cast<int>(s.widthPx * k)), h = std::max(1, static_cast<int>(s.heightPx * k));
         platform::Bitmap fitted = Fit(bitmaps[i], w, h);
         SDL_Surface* img = Wrap(fitted);

@@ -8,7 +8,7 @@ namespace art {
 
 namespace {
 
-constexpr Color kBody = Hex(0xff8a3d);
+constexpr Color kBody = Hex(0xff9435);
 constexpr Color kBelly = Hex(0xffd7a0);
 constexpr Color kLeaf = Hex(0x6fd650);
 
@@ -55,14 +55,14 @@ void PaintCharacter(Canvas& c, float dir, bool rising) {
          kLeaf, {.outlinePx = 2, .shadow = false, .gloss = 0.3f});
 
     Ellipse body{ctr, rx, ry};
-    Blob(c, body, kBody, {.outlinePx = 3, .shadowAlpha = 0, .gloss = 0.45f});
+    Blob(c, body, kBody, {.outlinePx = 3, .shadowAlpha = 0, .gloss = 0.45f, .lightTop = 0.32f, .darkBottom = 0.1f});
     // Belly patch, shifted the way it faces.
     Ellipse belly{{ctr.x + dir * rx * 0.12f, ctr.y + ry * 0.38f}, rx * 0.58f, ry * 0.45f};
     c.Fill(Intersect(belly, Grow(body, -2)),
            Paint::Vertical(belly.c.y - belly.ry, belly.c.y + belly.ry, Lighter(kBelly, 0.3f), kBelly));
     // Face.
     Vector2 face{ctr.x + dir * rx * 0.22f, ctr.y - ry * (rising ? 0.22f : 0.12f)};
-    DrawEyes(c, face, rx * 0.62f, rx * 0.2f, dir, rising ? -1.f : 0.f);
+    DrawEyes(c, face, rx * 0.64f, rx * 0.23f, dir, rising ? -1.f : 0.f);
     for (int side : {-1, 1}) {
         Vector2 cheek{face.x + side * rx * 0.52f, face.y + ry * 0.3f};
         c.Fill(Ellipse{cheek, rx * 0.13f, ry * 0.08f}, Hex(0xff4f6f, 0.55f), 3);
@@ -79,13 +79,14 @@ void PaintCharacter(Canvas& c, float dir, bool rising) {
                       RoundRect{m.x - rx * 0.3f, m.y - ry * 0.05f, rx * 0.6f, ry * 0.4f}),
             Hex(0x4a1f2a));
     }
-    // Little arms: raised when rising.
+    // Little round arms at the sides: raised when rising.
     for (int side : {-1, 1}) {
-        Vector2 sh{ctr.x + side * rx * 0.9f, ctr.y + ry * 0.1f};
-        Vector2 hand = rising ? Vector2{sh.x + side * W * 0.07f, sh.y - H * 0.12f}
-                              : Vector2{sh.x + side * W * 0.06f, sh.y + H * 0.06f};
-        c.Fill(Capsule{sh, hand, W * 0.045f}, InkOf(kBody));
-        c.Fill(Capsule{sh, hand, W * 0.045f - 2.5f}, Darker(kBody, 0.05f));
+        Vector2 sh{ctr.x + side * rx * 0.93f, ctr.y + ry * (rising ? 0.0f : 0.22f)};
+        Vector2 hand = rising ? Vector2{sh.x + side * W * 0.05f, sh.y - H * 0.1f}
+                              : Vector2{sh.x + side * W * 0.035f, sh.y + H * 0.035f};
+        Capsule arm{sh, hand, W * 0.052f};
+        c.Fill(Grow(arm, 2.5f), InkOf(kBody));
+        c.Fill(arm, Paint::Vertical(hand.y - W * 0.06f, hand.y + W * 0.06f, Lighter(kBody, 0.2f), kBody));
     }
 }
 

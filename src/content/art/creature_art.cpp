@@ -112,7 +112,7 @@ void PaintOctopus(Canvas& c, int frame) {
             float t = s / 4.f;
             float wave = std::sin(t * 3.2f + i * 1.3f + frame * platform::kPi) * W * 0.05f;
             Vector2 p{x0 + (x0 - W / 2) * 0.4f * t + wave, H * 0.58f + t * H * 0.33f};
-            float r = W * (0.055f - 0.03f * t);
+            float r = W * (0.07f - 0.035f * t);
             c.Fill(Capsule{prev, p, r + 2.5f}, InkOf(skin));
             c.Fill(Capsule{prev, p, r}, Darker(skin, 0.08f));
             prev = p;

@@ -14,7 +14,9 @@ void DrawEyes(Canvas& c, Vector2 centre, float spacing, float eyeR, float lookX,
         c.Fill(Circle{{p.x + eyeR * 0.2f, p.y + eyeR * 0.22f}, eyeR * 0.09f}, Hex(0xffffff, 0.8f));
         if (angry) {
             float s = static_cast<float>(side);
-            Vector2 a{e.x - s * eyeR * 0.9f, e.y - eyeR * 1.05f}, b{e.x + s * eyeR * 0.8f, e.y - eyeR * 0.55f};
+            // Inner end low, outer end high: a frown.
+            Vector2 inner{e.x - s * eyeR * 0.9f, e.y - eyeR * 0.75f}, outer{e.x + s * eyeR * 0.85f, e.y - eyeR * 1.3f};
+            Vector2 a = inner, b = outer;
             c.Fill(Capsule{a, b, eyeR * 0.2f}, Hex(0x2a1838));
         }
     }

@@ -20,7 +20,7 @@ void PaintPanel(Canvas& c, Color face, Color rim) {
     RoundRect inner{18, 16, W - 36, H - 40, 20};
     c.Fill(Grow(inner, 2), Darker(rim, 0.3f));
     c.Fill(inner, Paint::Vertical(inner.y, inner.y + inner.h, Lighter(face, 0.4f), face));
-    c.Fill(RoundRect{14, 9, W - 28, 5, 3}, Hex(0xffffff, 0.45f), 2);
+    c.Fill(Intersect(RoundRect{34, 8, W - 68, 5, 2.5f}, Grow(outer, -3)), Hex(0xffffff, 0.45f), 2);
 }
 
 void PaintButton(Canvas& c, Color base) {
@@ -106,9 +106,11 @@ void PaintEmblem(Canvas& c) {
     for (int i = 0; i < 16; ++i) {
         float a = 2 * platform::kPi * i / 16;
         Polygon ray{{{m.x, m.y},
-                     {m.x + std::sin(a - 0.1f) * S * 0.48f, m.y - std::cos(a - 0.1f) * S * 0.48f},
-                     {m.x + std::sin(a + 0.1f) * S * 0.48f, m.y - std::cos(a + 0.1f) * S * 0.48f}}};
-        c.Fill(ray, Hex(0xffe680, 0.55f), 2);
+                     {m.x + std::sin(a - 0.1f) * S * (i % 2 ? 0.42f : 0.48f),
+                      m.y - std::cos(a - 0.1f) * S * (i % 2 ? 0.42f : 0.48f)},
+                     {m.x + std::sin(a + 0.1f) * S * (i % 2 ? 0.42f : 0.48f),
+                      m.y - std::cos(a + 0.1f) * S * (i % 2 ? 0.42f : 0.48f)}}};
+        c.Fill(ray, i % 2 ? Hex(0xffd23f, 0.95f) : Hex(0xfff0a0, 0.95f), 2);
     }
     Circle badge{m, S * 0.34f};
     Blob(c, badge, Hex(0x4fb4ff),
@@ -158,11 +160,7 @@ void PaintCertificate(Canvas& c) {
             Blob(c, Circle{{x, y}, 30}, Hex(0xff4a6a), {.outlinePx = 4, .gloss = 0.4f});
             c.Fill(Star({x, y}, 18, 8, 5), Hex(0xfff0b0));
         }
-    // A rosette at the bottom centre of the paper.
-    Vector2 r{W / 2, H - 110};
-    c.Fill(Star(r, 58, 46, 18), Hex(0xd0304a));
-    Blob(c, Circle{r, 44}, gold, {.outlinePx = 4, .gloss = 0.45f});
-    c.Fill(Star(r, 28, 12, 5), Hex(0xfff6c0));
+    // Nothing sits in the middle bands: nine-slicing stretches them.
 }
 
 } // namespace

@@ -36,9 +36,16 @@ TEST(Raster, FilledShapesCoverTheirArea) {
          pi * 30.5 * 30.5},
         // Long ellipses are where the block shortcuts could wrongly fill or drop pixels. The very
         // thin one has tips sharper than a pixel, which anti-aliasing rounds off a little.
-        {"long ellipse", [](Canvas& c) { c.Fill(art::Ellipse{{128, 100}, 120, 16}, Hex(0xffffff)); }, pi * 120 * 16},
-        {"thin ellipse", [](Canvas& c) { c.Fill(art::Ellipse{{128, 100}, 110, 6}, Hex(0xffffff)); }, pi * 110 * 6,
-         0.02},
+        {"long ellipse",
+         [](Canvas& c) {
+             c.Fill(art::Ellipse{{128, 100}, 120, 16}, Hex(0xffffff));
+         },
+         pi * 120 * 16},
+        {"thin ellipse",
+         [](Canvas& c) {
+             c.Fill(art::Ellipse{{128, 100}, 110, 6}, Hex(0xffffff));
+         },
+         pi * 110 * 6, 0.02},
         {"round rect",
          [](Canvas& c) {
              c.Fill(art::RoundRect{20, 30, 150, 80, 16}, Hex(0xffffff));
