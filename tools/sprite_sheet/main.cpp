@@ -1,4 +1,4 @@
-// sprite_sheet OUT.png [--filter TEXT] [--cell PX] [--columns N] [--zoom] [--font FILE]
+// sprite_sheet OUT.png [--filter TEXT] [--cell PX] [--columns N] [--zoom] [--mock WORLD] [--font FILE]
 // sprite_sheet --list     prints name, width, height, pixels per unit, border and paint ms of every sprite
 // Paints every sprite (or those whose name contains one of the comma-separated parts of TEXT) onto a checkerboard, one
 // labelled cell each, and prints how long the painting took.
@@ -23,6 +23,7 @@ struct Options {
     int cell = 176;
     int columns = 8;
     bool zoom = false; ///< scale small sprites up to the cell too
+    int mockWorld = 0; ///< 1..3: save a mock play screen of that world instead of a sheet
     std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 };
 
@@ -38,6 +39,10 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = next();
             if (!v || std::atoi(v) <= 0) return false;
             (a == "--cell" ? o.cell : o.columns) = std::atoi(v);
+        } else if (a == "--mock") {
+            const char* v = next();
+            if (!v || std::atoi(v) < 1 || std::atoi(v) > 3) return false;
+            o.mockWorld = std::atoi(v);
         } else if (a == "--zoom") {
             o.zoom = true;
         } else if (a == "--font") {
@@ -102,14 +107,90 @@ SDL_Surface* Wrap(platform::Bitmap& b) {
 
 } // namespace
 
+// A play screen as a level would show it: 20 units across at 64 px a unit, so a 1 × 1 crate is
+// 64 px. Only for judging whether the pieces sit well together.
+int SaveMock(const std::vector<platform::Sprite>& sprites, int world, const std::string& out) {
+    auto find = [&](const std::string& name) -> const platform::Sprite* {
+        for (const platform::Sprite& s : sprites)
+            if (s.name == name) return &s;
+        std::fprintf(stderr, "sprite_sheet: no sprite %s\n", name.c_str());
+        return nullptr;
+    };
+    const std::string w = "_w" + std::to_string(world);
+    const platform::Sprite* bg = find("background" + w);
+    if (!bg) return 1;
+    platform::Bitmap screen;
+    bg->paint(screen);
+    SDL_Surface* target = Wrap(screen);
+    constexpr float kScreenPpu = 64;
+    // Centre x, centre y in units from the bottom-left, and the sprite.
+    struct Placement {
+        float x, y;
+        std::string name;
+    };
+    std::vector<Placement> items;
+    for (int i = 0; i < 20; ++i) {
+        if (i >= 8 && i <= 10) continue; // a gap over the deadly strip
+        items.push_back({i + 0.5f, 0.5f, "ground_fill" + w});
+        items.push_back({i + 0.5f, 1.5f, "ground_top" + w});
+    }
+    for (int i = 8; i <= 10; ++i) items.push_back({i + 0.5f, 0.25f, "underground" + w});
+    const Placement props[] = {
+        {3.5f, 2.5f, "box" + w},
+        {4.5f, 2.5f, "box" + w},
+        {4.f, 3.5f, "breakable_box"},
+        {6.5f, 2.25f, "bounce_pad"},
+        {9.5f, 4.5f, "moving_platform"},
+        {13.5f, 2.5f, "sliding_box"},
+        {14.5f, 2.5f, "frame_chest"},
+        {16.5f, 2.5f, "turret_3"},
+        {12.f, 2.2f, "thorns"},
+        {4.f, 4.6f, "coin"},
+        {9.5f, 5.6f, "coin"},
+        {14.5f, 3.6f, "coin"},
+        {11.f, 6.5f, "coin"},
+        {7.f, 6.f, "key"},
+        {6.5f, 3.7f, "player_rise_right"},
+        {18.5f, 2.45f, "monster_walk_1"},
+        {2.f, 6.5f, "jump_booster_blue"},
+        {17.5f, 6.5f, "laser_emitter"},
+        {16.f, 4.4f, "slimer_idle"},
+        {15.f, 6.f, "octopus_1"},
+        {1.5f, 2.5f, "spike_base"},
+        {1.5f, 3.1f, "trap_spike"},
+        {16.f, 2.5f, "pink_panel"},
+        {19.f, 5.f, "blue_panel"},
+    };
+    items.insert(items.end(), std::begin(props), std::end(props));
+    for (const Placement& p : items) {
+        const platform::Sprite* s = find(p.name);
+        if (!s) return 1;
+        platform::Bitmap b;
+        s->paint(b);
+        int pw = static_cast<int>(s->widthPx / s->pixelsPerUnit * kScreenPpu + 0.5f);
+        int ph = static_cast<int>(s->heightPx / s->pixelsPerUnit * kScreenPpu + 0.5f);
+        platform::Bitmap fitted = Fit(b, pw, ph);
+        SDL_Surface* img = Wrap(fitted);
+        SDL_Rect dst{static_cast<int>(p.x * kScreenPpu - pw / 2.f),
+                     static_cast<int>(screen.height - p.y * kScreenPpu - ph / 2.f), pw, ph};
+        SDL_BlitSurface(img, nullptr, target, &dst);
+        SDL_FreeSurface(img);
+    }
+    int rc = IMG_SavePNG(target, out.c_str()) == 0 ? 0 : 1;
+    if (rc) std::fprintf(stderr, "sprite_sheet: cannot write %s: %s\n", out.c_str(), IMG_GetError());
+    SDL_FreeSurface(target);
+    return rc;
+}
+
 int main(int argc, char** argv) {
     Options opt;
     if (!Parse(argc, argv, opt)) {
-        std::fprintf(stderr,
-                     "usage: sprite_sheet OUT.png [--filter TEXT] [--cell PX] [--columns N] [--zoom] [--font FILE]\n");
+        std::fprintf(stderr, "usage: sprite_sheet OUT.png [--filter TEXT] [--cell PX] [--columns N] [--zoom] [--mock "
+                             "WORLD] [--font FILE]\n");
         return 2;
     }
     std::vector<platform::Sprite> sprites = art::MakeSprites();
+    if (opt.mockWorld) return SaveMock(sprites, opt.mockWorld, opt.out);
     if (opt.out == "--list") {
         for (const platform::Sprite& s : sprites) {
             platform::Bitmap b;

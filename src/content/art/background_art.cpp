@@ -41,7 +41,7 @@ void Sun(Canvas& c, Vector2 at, float r) {
 }
 
 // A round-crowned tree: trunk plus a cluster of circles, lit from the top-left.
-void RoundTree(Canvas& c, Vector2 foot, float size, Color leaf, Color trunk, std::uint32_t seed) {
+void RoundTree(Canvas& c, Vector2 foot, float size, Color leaf, Color trunk, std::uint32_t seed, float ink = 0.4f) {
     c.Fill(RoundRect{foot.x - size * 0.08f, foot.y - size * 1.1f, size * 0.16f, size * 1.1f, size * 0.05f},
            Paint::Linear({foot.x - size * 0.08f, 0}, {foot.x + size * 0.08f, 0}, Lighter(trunk, 0.15f),
                          Darker(trunk, 0.2f)));
@@ -54,7 +54,7 @@ void RoundTree(Canvas& c, Vector2 foot, float size, Color leaf, Color trunk, std
                                  size * (0.3f + 0.12f * Hash01(seed + 1, i))});
     }
     Bounds b = crown.bounds();
-    c.Fill(Grow(crown, 2.5f), Darker(leaf, 0.4f));
+    c.Fill(Grow(crown, 2.5f), Darker(leaf, ink));
     c.Fill(crown, Paint::Vertical(b.y0, b.y1, Lighter(leaf, 0.2f), Darker(leaf, 0.15f)));
     c.Fill(Intersect(Circle{{top.x - size * 0.2f, top.y - size * 0.25f}, size * 0.3f}, crown), Hex(0xffffff, 0.16f), 6);
 }
@@ -64,7 +64,7 @@ void PineTree(Canvas& c, Vector2 foot, float size, Color needles) {
     for (int k = 0; k < 3; ++k) {
         float y = foot.y - size * 0.25f - k * size * 0.38f, w = size * (0.55f - 0.13f * k);
         Polygon tier{{{foot.x - w, y}, {foot.x, y - size * 0.6f}, {foot.x + w, y}}};
-        c.Fill(Grow(tier, 2), Darker(needles, 0.35f));
+        c.Fill(Grow(tier, 2), Darker(needles, 0.22f));
         c.Fill(tier, Paint::Linear({foot.x - w, 0}, {foot.x + w, 0}, Lighter(needles, 0.15f), Darker(needles, 0.1f)));
         // Snow on each tier.
         Polygon snow{{{foot.x - w * 0.55f, y - size * 0.27f},
@@ -104,8 +104,9 @@ void PaintForest(Canvas& c) {
                 Paint::Vertical(H * 0.55f, H, p.mid, Darker(p.mid, 0.15f)), 2, H * 0.88f);
     for (int i = 0; i < 6; ++i) {
         float x = W * (0.08f + 0.17f * i) + Hash01(i, 2) * 40;
-        RoundTree(c, {x, Hills(x, H * 0.8f, H * 0.04f, W * 0.8f, 4)}, H * (0.17f + 0.05f * Hash01(i, 7)), p.near,
-                  Hex(0x7a4a28), 30 + i);
+        // Hazed a little towards the sky so the play field in front stays the sharpest thing.
+        RoundTree(c, {x, Hills(x, H * 0.8f, H * 0.04f, W * 0.8f, 4)}, H * (0.15f + 0.04f * Hash01(i, 7)),
+                  Mix(p.near, p.skyBottom, 0.18f), Hex(0x8a5a38), 30 + i, 0.28f);
     }
     c.FillBelow([&](float x) { return Hills(x, H * 0.82f, H * 0.03f, W * 0.8f, 4); },
                 Paint::Vertical(H * 0.75f, H, Lighter(p.near, 0.15f), Darker(p.near, 0.25f)), 2);
@@ -160,8 +161,8 @@ void PaintIce(Canvas& c) {
                 Paint::Vertical(H * 0.6f, H, Hex(0xf4fbff), Hex(0xcfe6f8)), 2, H * 0.86f);
     for (int i = 0; i < 8; ++i) {
         float x = W * (0.05f + 0.13f * i) + Hash01(i, 9) * 30;
-        PineTree(c, {x, Hills(x, H * 0.78f, H * 0.03f, W * 0.7f, 3)}, H * (0.18f + 0.06f * Hash01(i, 1)),
-                 Hex(0x2f8a8a));
+        PineTree(c, {x, Hills(x, H * 0.78f, H * 0.03f, W * 0.7f, 3)}, H * (0.16f + 0.05f * Hash01(i, 1)),
+                 Mix(Hex(0x2f8a8a), p.skyBottom, 0.2f));
     }
     c.FillBelow([&](float x) { return Hills(x, H * 0.8f, H * 0.035f, W * 0.7f, 3); },
                 Paint::Vertical(H * 0.75f, H, Hex(0xffffff), Hex(0xbcdcf4)), 2);
@@ -202,7 +203,8 @@ void PaintCandy(Canvas& c) {
     for (int i = 0; i < 7; ++i) {
         float x = W * (0.07f + 0.14f * i);
         Lollipop(c, {x, Hills(x, H * 0.66f, H * 0.04f, W * 0.6f, 1.5f) - H * (0.2f + 0.08f * Hash01(i, 2))},
-                 H * (0.045f + 0.02f * Hash01(i, 3)), H * 0.25f, i % 2 ? Hex(0xff5fa8) : Hex(0x7ee8d0), Hex(0xffffff));
+                 H * (0.045f + 0.02f * Hash01(i, 3)), H * 0.25f,
+                 Mix(i % 2 ? Hex(0xff5fa8) : Hex(0x7ee8d0), p.skyBottom, 0.22f), Hex(0xfff8fc));
     }
     // The near hills wear white icing that drips over their sides.
     c.FillBelow([&](float x) { return Hills(x, H * 0.66f, H * 0.04f, W * 0.6f, 1.5f); },
@@ -215,13 +217,12 @@ void PaintCandy(Canvas& c) {
         Paint::Vertical(H * 0.6f, H, p.mid, Darker(p.mid, 0.12f)), 2, H * 0.88f);
     for (int i = 0; i < 10; ++i) {
         float x = W * (0.05f + 0.1f * i) + Hash01(i, 7) * 30;
-        float y = Hills(x, H * 0.8f, H * 0.03f, W * 0.8f, 3);
-        Ellipse drop{{x, y - 16}, 22, 24};
-        Blob(c, Intersect(drop, RoundRect{x - 30, y - 60, 60, 56, 0}),
-             i % 3 == 0   ? Hex(0x7ee8d0)
-             : i % 3 == 1 ? Hex(0xfff06a)
-                          : Hex(0xb47aff),
-             {.outlinePx = 2.5f, .shadowAlpha = 0.15f, .gloss = 0.5f});
+        float y = Hills(x, H * 0.8f, H * 0.03f, W * 0.8f, 3) - H * 0.015f;
+        // Hazed towards the hills and left without outlines so they read as scenery, not pickups.
+        Ellipse drop{{x, y - 12}, 17, 18};
+        const Color gum = i % 3 == 0 ? Hex(0x7ee8d0) : i % 3 == 1 ? Hex(0xfff06a) : Hex(0xb47aff);
+        Blob(c, Intersect(drop, RoundRect{x - 30, y - 60, 60, 56, 0}), Mix(gum, p.mid, 0.35f),
+             {.outlinePx = 0, .shadow = false, .gloss = 0.35f});
     }
     c.FillBelow([&](float x) { return Hills(x, H * 0.82f, H * 0.03f, W * 0.8f, 3); },
                 Paint::Vertical(H * 0.76f, H, Hex(0xfff0f8), Hex(0xf0b8dc)), 2);

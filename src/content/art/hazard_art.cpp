@@ -143,28 +143,32 @@ void PaintSpikeFill(Canvas& c, int lamp) {
 
 void PaintThorns(Canvas& c) {
     const float W = c.w(), H = c.h();
-    const Color vine = Hex(0x5a8a2a), thorn = Hex(0xf0e8c8);
-    // Thorns first so the vines cover their roots.
+    // Dark purple brambles with pale, red-tipped thorns: they read as danger on every world's ground.
+    const Color vine = Hex(0x8a4aa0), ink = Hex(0x2a1030);
     for (int i = 0; i < 9; ++i) {
-        float x = W * (0.06f + 0.11f * i), y = H * (0.42f + 0.2f * Hash01(i, 3));
-        float lean = (Hash01(i, 5) - 0.5f) * 14;
-        Polygon t{{{x - 6, y + 6}, {x + lean, y - H * 0.36f}, {x + 6, y + 6}}};
-        c.Fill(Grow(t, 2), Hex(0x3a2a20));
-        c.Fill(t, Paint::Vertical(y - H * 0.36f, y, Hex(0xffffff), thorn));
+        float x = W * (0.08f + 0.105f * i), y = H * (0.5f + 0.16f * Hash01(i, 3));
+        float lean = (Hash01(i, 5) - 0.5f) * 16;
+        Polygon t{{{x - 7, y + 6}, {x + lean, y - H * 0.46f}, {x + 7, y + 6}}};
+        c.Fill(Grow(t, 2), ink);
+        c.Fill(t, Paint::Vertical(y - H * 0.46f, y, Hex(0xffffff), Hex(0xf0d8e4)));
+        c.Fill(Intersect(t, RoundRect{0, y - H * 0.46f, W, H * 0.09f, 0}), Hex(0xe8304a));
     }
     for (int k = 0; k < 3; ++k) {
-        float y = H * (0.6f + 0.12f * k);
+        float y = H * (0.62f + 0.11f * k);
         for (int i = 0; i < 8; ++i) {
             float x0 = 8 + (W - 16) * i / 8.f, x1 = 8 + (W - 16) * (i + 1) / 8.f;
             float y0 = y + std::sin(i * 1.7f + k) * 5, y1 = y + std::sin((i + 1) * 1.7f + k) * 5;
-            c.Fill(Capsule{{x0 + 2, y0}, {x1 - 2, y1}, 6.5f}, Hex(0x2a4a1a));
+            c.Fill(Capsule{{x0 + 2, y0}, {x1 - 2, y1}, 6.5f}, ink);
             c.Fill(Capsule{{x0 + 2, y0}, {x1 - 2, y1}, 4.5f},
-                   Paint::Vertical(y - 5, y + 5, Lighter(vine, 0.25f), vine));
+                   Paint::Vertical(y - 5, y + 5, Lighter(vine, 0.25f), Darker(vine, 0.1f)));
         }
     }
-    for (int i = 0; i < 5; ++i) {
-        Vector2 p{W * (0.12f + 0.19f * i), H * (0.62f + 0.1f * Hash01(i, 9))};
-        Blob(c, Turn(Ellipse{p, 7, 4}, p, Hash01(i, 1) * 2), Hex(0x8ad24a), {.outlinePx = 1.5f, .shadow = false});
+    // Small hooked barbs along the vines.
+    for (int i = 0; i < 7; ++i) {
+        Vector2 p{W * (0.12f + 0.125f * i), H * (0.64f + 0.11f * (i % 3))};
+        Polygon barb{{{p.x - 3, p.y}, {p.x + 5, p.y - 8}, {p.x + 3, p.y}}};
+        c.Fill(Grow(barb, 1.2f), ink);
+        c.Fill(barb, Hex(0xfff4e8));
     }
 }
 
