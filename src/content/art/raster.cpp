@@ -77,23 +77,31 @@ float Capsule::Distance(float x, float y) const {
     return Len(pax - bax * h, pay - bay * h) - r;
 }
 
-float Polygon::Distance(float x, float y) const {
+void Polygon::Prepare() const {
+    edges_.clear();
     const size_t n = points.size();
-    if (n < 3) return 1e9f;
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        Vector2 e = points[j] - points[i];
+        float len2 = e.x * e.x + e.y * e.y;
+        edges_.push_back({points[i], e, len2 > 0 ? 1 / len2 : 0});
+    }
+}
+
+float Polygon::Distance(float x, float y) const {
+    if (points.size() < 3) return 1e9f;
+    if (edges_.size() != points.size() || edges_[0].a != points[0]) Prepare();
     float best = 1e30f;
     bool inside = false;
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        Vector2 a = points[i], b = points[j];
-        float ex = b.x - a.x, ey = b.y - a.y, wx = x - a.x, wy = y - a.y;
-        float len2 = ex * ex + ey * ey;
-        float t = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.f, 1.f) : 0;
-        float dx = wx - ex * t, dy = wy - ey * t;
+    for (const Edge& edge : edges_) {
+        const float wx = x - edge.a.x, wy = y - edge.a.y;
+        const float t = std::max(0.f, std::min((wx * edge.e.x + wy * edge.e.y) * edge.invLen2, 1.f));
+        const float dx = wx - edge.e.x * t, dy = wy - edge.e.y * t;
         best = std::min(best, dx * dx + dy * dy);
         // Crossing test without a division: the sign of the cross product tells the side.
-        bool up = a.y <= y, down = b.y > y, left = ex * wy > ey * wx;
+        const bool up = edge.a.y <= y, down = edge.a.y + edge.e.y > y, left = edge.e.x * wy > edge.e.y * wx;
         if ((up && down && left) || (!up && !down && !left)) inside = !inside;
     }
-    float d = std::sqrt(best);
+    const float d = std::sqrt(best);
     return inside ? -d : d;
 }
 

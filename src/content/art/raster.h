@@ -141,9 +141,22 @@ struct CircleSet {
 
 /// Any simple polygon (convex or not), even-odd inside test.
 struct Polygon {
+    Polygon() = default;
+    Polygon(std::vector<Vector2> pts) : points(std::move(pts)) {}
+
     std::vector<Vector2> points;
     float Distance(float x, float y) const;
     Bounds bounds() const;
+
+private:
+    struct Edge {
+        Vector2 a, e; ///< start and direction
+        float invLen2;
+    };
+    // Filled on the first Distance call (and again if the points were changed): a fill asks for
+    // thousands of distances, and the per-edge division dominated them.
+    mutable std::vector<Edge> edges_;
+    void Prepare() const;
 };
 
 /// Points of a star with `tips` tips (outer radius `ro`, inner `ri`), first tip at `angleRad`
