@@ -235,6 +235,62 @@ void PaintCandy(Canvas& c) {
     }
 }
 
+// A small landscape of the world, for world choice buttons and the world-end picture.
+void PaintVignette(Canvas& c, int world) {
+    const WorldPalette& p = Palette(world);
+    const float W = c.w(), H = c.h();
+    c.FillAll(Paint::Vertical(0, H * 0.8f, p.skyTop, p.skyBottom));
+    if (world == 1) {
+        Sun(c, {W * 0.75f, H * 0.28f}, H * 0.11f);
+        c.FillBelow([&](float x) { return Hills(x, H * 0.62f, H * 0.06f, W * 0.8f, 0.5f); }, Paint::Solid(p.far), 2);
+        for (int i = 0; i < 3; ++i)
+            RoundTree(c, {W * (0.2f + 0.3f * i), Hills(W * (0.2f + 0.3f * i), H * 0.76f, H * 0.04f, W, 2)}, H * 0.2f,
+                      p.near, Hex(0x7a4a28), 50 + i, 0.3f);
+        c.FillBelow([&](float x) { return Hills(x, H * 0.78f, H * 0.04f, W, 2); },
+                    Paint::Vertical(H * 0.7f, H, Lighter(p.near, 0.2f), p.near), 2);
+    } else if (world == 2) {
+        Mountain(c, W * 0.3f, H * 0.7f, W * 0.7f, H * 0.5f, p.far);
+        Mountain(c, W * 0.72f, H * 0.72f, W * 0.6f, H * 0.42f, p.mid);
+        for (int i = 0; i < 3; ++i)
+            PineTree(c, {W * (0.15f + 0.35f * i), H * 0.84f}, H * 0.32f, Mix(Hex(0x2f8a8a), p.skyBottom, 0.1f));
+        c.FillBelow([&](float x) { return Hills(x, H * 0.82f, H * 0.03f, W, 1); },
+                    Paint::Vertical(H * 0.75f, H, Hex(0xffffff), Hex(0xcfe6f8)), 2);
+    } else {
+        Cloud(c, {W * 0.3f, H * 0.22f}, H * 0.14f, Hex(0xfff0fa));
+        c.FillBelow([&](float x) { return Hills(x, H * 0.62f, H * 0.07f, W * 0.7f, 0.2f); }, Paint::Solid(p.far), 2);
+        Lollipop(c, {W * 0.28f, H * 0.4f}, H * 0.12f, H * 0.4f, Hex(0xff5fa8), Hex(0xffffff));
+        Lollipop(c, {W * 0.72f, H * 0.46f}, H * 0.1f, H * 0.35f, Hex(0x7ee8d0), Hex(0xffffff));
+        c.FillBelow([&](float x) { return Hills(x, H * 0.78f, H * 0.04f, W, 1.5f); }, Paint::Solid(Hex(0xffffff)), 2);
+        c.FillBelow(
+            [&](float x) { return Hills(x, H * 0.78f, H * 0.04f, W, 1.5f) + 6 + std::max(0.f, std::sin(x / 9) * 7); },
+            Paint::Vertical(H * 0.7f, H, p.mid, Darker(p.mid, 0.12f)), 2);
+    }
+}
+
+// The vignette inside a thick white rounded frame with the kit's outline and shadow.
+void PaintWorldCard(Canvas& c, int world) {
+    const float W = c.w(), H = c.h();
+    RoundRect frame{6, 4, W - 12, H - 14, 26};
+    c.Shadow(frame, {0, 5}, 8, Hex(0x1a1030, 0.35f));
+    c.Fill(Grow(frame, 3), Hex(0x2a1838));
+    c.Fill(frame, Paint::Vertical(frame.y, frame.y + frame.h, Hex(0xffffff), Hex(0xe4e0f0)));
+    RoundRect window{18, 16, W - 36, H - 38, 16};
+    platform::Bitmap scene;
+    scene.Resize(static_cast<int>(window.w), static_cast<int>(window.h));
+    Canvas sc(scene);
+    PaintVignette(sc, world);
+    c.Fill(Grow(window, 2), Hex(0x2a1838, 0.5f));
+    for (int y = 0; y < scene.height; ++y)
+        for (int x = 0; x < scene.width; ++x) {
+            float px = window.x + x + 0.5f, py = window.y + y + 0.5f;
+            float cover = std::clamp(0.5f - window.Distance(px, py), 0.f, 1.f);
+            std::uint32_t q = scene.pixels[static_cast<size_t>(y) * scene.width + x];
+            c.Blend(static_cast<int>(window.x) + x, static_cast<int>(window.y) + y,
+                    Color::Rgb(q & 0xff, (q >> 8) & 0xff, (q >> 16) & 0xff, q >> 24), cover);
+        }
+    c.Fill(Intersect(Ellipse{{W * 0.35f, window.y + 10}, W * 0.3f, 12}, window), Hex(0xffffff, 0.3f), 3);
+}
+
 } // namespace
 
 void AddBackgroundSprites(SpriteList& list) {
@@ -243,6 +299,11 @@ void AddBackgroundSprites(SpriteList& list) {
     list.Add("background_w1", 1280, 720, bg, PaintForest);
     list.Add("background_w2", 1280, 720, bg, PaintIce);
     list.Add("background_w3", 1280, 720, bg, PaintCandy);
+    SpriteList::Options ui;
+    ui.ppu = kUiPpu;
+    for (int world = 1; world <= 3; ++world)
+        list.Add(std::string("world_card_") + Palette(world).suffix, 256, 192, ui,
+                 [world](Canvas& c) { PaintWorldCard(c, world); });
 }
 
 } // namespace art

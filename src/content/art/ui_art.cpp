@@ -186,6 +186,13 @@ void AddUiSprites(SpriteList& list) {
     list.Add("level_locked", 128, 128, ui, [](Canvas& c) { PaintLevelButton(c, 0); });
     list.Add("level_unlocked", 128, 128, ui, [](Canvas& c) { PaintLevelButton(c, 1); });
     list.Add("level_completed", 128, 128, ui, [](Canvas& c) { PaintLevelButton(c, 2); });
+    list.AddPanel("hud_pill", 128, 64, 28, [](Canvas& c) {
+        // Dark glass behind HUD counters, readable over any backdrop.
+        RoundRect r{4, 4, c.w() - 8, c.h() - 8, (c.h() - 8) / 2};
+        c.Fill(Grow(r, 2.5f), Hex(0xffffff, 0.5f));
+        c.Fill(r, Paint::Vertical(r.y, r.y + r.h, Hex(0x2a1838, 0.62f), Hex(0x1a1028, 0.72f)));
+        c.Fill(Intersect(RoundRect{r.x + 10, r.y + 4, r.w - 20, r.h * 0.3f, r.h * 0.15f}, r), Hex(0xffffff, 0.12f), 2);
+    });
     list.AddPanel("progress_back", 256, 48, 22, PaintProgressBack);
     list.AddPanel("progress_fill", 256, 48, 22, PaintProgressFill);
     list.Add("logo_emblem", 512, 512, ui, PaintEmblem);

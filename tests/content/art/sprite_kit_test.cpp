@@ -110,7 +110,7 @@ TEST(SpriteKit, NineSliceBordersFitInsideTheSprite) {
         const int* border = p.sprite.border;
         bool sliced = border[0] || border[1] || border[2] || border[3];
         bool shouldSlice = StartsWith(p.sprite.name, "panel") || StartsWith(p.sprite.name, "progress_") ||
-                           p.sprite.name == "certificate_frame" ||
+                           p.sprite.name == "hud_pill" || p.sprite.name == "certificate_frame" ||
                            (StartsWith(p.sprite.name, "button_") && !StartsWith(p.sprite.name, "button_round_"));
         EXPECT_EQ(sliced, shouldSlice);
         if (!sliced) continue;
