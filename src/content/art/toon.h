@@ -24,8 +24,12 @@ inline Color InkOf(Color base) { return Darker(Mix(base, Hex(0x3a1f4a), 0.25f), 
 template <class S>
 void Blob(Canvas& c, const S& shape, Color base, const ToonStyle& st = {}) {
     Bounds b = shape.bounds();
-    if (st.shadow && st.shadowAlpha > 0)
-        c.Shadow(Grow(shape, st.outlinePx), {0, st.shadowDropPx}, st.shadowBlurPx, Hex(0x1a1030, st.shadowAlpha));
+    if (st.shadow && st.shadowAlpha > 0) {
+        // The opaque body covers the middle of its shadow, so the shadow leaves it out; only a
+        // 3 px band under the outline stays, for the anti-aliased rim to show through.
+        auto visible = Subtract(Move(Grow(shape, st.outlinePx), {0, st.shadowDropPx}), Grow(shape, st.outlinePx - 3));
+        c.Fill(visible, Hex(0x1a1030, st.shadowAlpha), std::max(st.shadowBlurPx, 1.f));
+    }
     if (st.outlinePx > 0) c.Fill(Grow(shape, st.outlinePx), InkOf(base));
     c.Fill(shape, Paint::Vertical(b.y0, b.y1, Lighter(base, st.lightTop), Darker(base, st.darkBottom)));
     if (st.gloss > 0) {
