@@ -153,8 +153,8 @@ private:
         Vector2 a, e; ///< start and direction
         float invLen2;
     };
-    // Filled on the first Distance call (and again if the points were changed): a fill asks for
-    // thousands of distances, and the per-edge division dominated them.
+    // Filled on the first Distance call: a fill asks for thousands of distances. Refilled when the
+    // point count or the first point changes; build a new Polygon rather than editing one in use.
     mutable std::vector<Edge> edges_;
     void Prepare() const;
 };
@@ -260,7 +260,8 @@ float Fbm(float x, float y, std::uint32_t seed);
 /// A hash of integers to 0..1, for scattering details.
 float Hash01(std::uint32_t a, std::uint32_t b = 0);
 
-/// Paints shapes into a Bitmap with straight-alpha "over" blending.
+/// Paints shapes into a Bitmap with straight-alpha "over" blending. The bitmap must keep its size
+/// while the canvas draws into it.
 class Canvas {
 public:
     explicit Canvas(platform::Bitmap& bitmap)

@@ -8,6 +8,7 @@ namespace {
 
 using art::Canvas;
 using art::Hex;
+using platform::Color;
 
 double CoveredArea(const platform::Bitmap& b) {
     double sum = 0;
@@ -142,6 +143,50 @@ TEST(Raster, StrokeLeavesTheMiddleEmptyAndEraseClears) {
     EXPECT_NEAR(CoveredArea(b), 2 * platform::kPi * 20 * 4, 10);
     c.Erase(art::RoundRect{0, 0, 64, 64, 0});
     EXPECT_EQ(CoveredArea(b), 0);
+}
+
+// Whole blocks and rows inside a shape take shortcuts (flat rows, packed columns); they must give
+// the colour the paint gives at that pixel, as the per-pixel edge path does.
+TEST(Raster, ShortcutsPaintTheSameColoursAsThePaint) {
+    const art::Paint paints[] = {
+        art::Paint::Solid(Hex(0x3366cc)),
+        art::Paint::Vertical(10, 150, Hex(0xff0000), Hex(0x0000ff)),
+        art::Paint::Linear({10, 0}, {230, 0}, Hex(0x20ff00), Hex(0xff0060)),
+        art::Paint::Linear3({10, 10}, {230, 150}, Hex(0x000000), Hex(0xffffff), Hex(0x00ffff)),
+        art::Paint::Radial({120, 80}, 90, Hex(0xffff00), Hex(0x003300)),
+    };
+    auto expectMatches = [](const platform::Bitmap& b, const art::Paint& paint, auto&& inside) {
+        int checked = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x) {
+                if (!inside(x + 0.5f, y + 0.5f)) continue;
+                ++checked;
+                Color want = paint.At(x + 0.5f, y + 0.5f);
+                std::uint32_t got = b.pixels[y * b.width + x];
+                ASSERT_NEAR(static_cast<int>(got & 0xff), want.r * 255, 1) << x << "," << y;
+                ASSERT_NEAR(static_cast<int>((got >> 8) & 0xff), want.g * 255, 1) << x << "," << y;
+                ASSERT_NEAR(static_cast<int>((got >> 16) & 0xff), want.b * 255, 1) << x << "," << y;
+                ASSERT_EQ(got >> 24, 255u) << x << "," << y;
+            }
+        EXPECT_GT(checked, 1000);
+    };
+    for (size_t i = 0; i < std::size(paints); ++i) {
+        SCOPED_TRACE(i);
+        const art::Paint& paint = paints[i];
+        platform::Bitmap b;
+        b.Resize(240, 160);
+        Canvas c(b);
+        const art::RoundRect r{10, 10, 220, 140, 30};
+        c.Fill(r, paint);
+        expectMatches(b, paint, [&](float x, float y) { return r.Distance(x, y) < -0.5f; });
+
+        platform::Bitmap under;
+        under.Resize(240, 160);
+        Canvas uc(under);
+        auto top = [](float x) { return 60 + 20 * std::sin(x / 30); };
+        uc.FillBelow(top, paint);
+        expectMatches(under, paint, [&](float x, float y) { return y > top(x) + 0.5f; });
+    }
 }
 
 TEST(Raster, NoiseIsDeterministicAndInRange) {
