@@ -51,7 +51,7 @@ void PaintGear(Canvas& c) {
     Glyph(c, gear);
 }
 
-void PaintSpeaker(Canvas& c, bool waves) {
+void PaintSpeaker(Canvas& c) {
     const float S = c.w();
     Polygon body{{{S * 0.16f, S * 0.38f},
                   {S * 0.3f, S * 0.38f},
@@ -59,7 +59,6 @@ void PaintSpeaker(Canvas& c, bool waves) {
                   {S * 0.48f, S * 0.78f},
                   {S * 0.3f, S * 0.62f},
                   {S * 0.16f, S * 0.62f}}};
-    if (!waves) return Glyph(c, Grow(body, 2));
     auto shape = Union(Grow(body, 2), Union(Arc{{S * 0.46f, S / 2}, S * 0.16f, S * 0.07f, 0.7f, 2.45f},
                                             Arc{{S * 0.46f, S / 2}, S * 0.3f, S * 0.07f, 0.8f, 2.35f}));
     Glyph(c, shape);
@@ -271,7 +270,7 @@ void AddIconSprites(SpriteList& list) {
                        Grow(Polygon{{{S * 0.48f, S * 0.24f}, {S * 0.8f, S * 0.5f}, {S * 0.48f, S * 0.76f}}}, 3)));
     });
     add("icon_boost", PaintRocket);
-    add("icon_sound", [](Canvas& c) { PaintSpeaker(c, true); });
+    add("icon_sound", PaintSpeaker);
     add("icon_music", PaintNote);
     add("icon_vibration", PaintVibration);
     add("icon_off", PaintOff);

@@ -44,7 +44,7 @@ void PaintKey(Canvas& c) {
     auto key = Subtract(Union(Circle{ring, H * 0.34f}, shaft), Circle{ring, H * 0.15f});
     Blob(c, key, gold, {.outlinePx = 3, .shadowAlpha = 0.3f, .gloss = 0.45f});
     c.Fill(Circle{{ring.x - H * 0.14f, ring.y - H * 0.14f}, 3}, Hex(0xffffff, 0.9f));
-    // A ruby in the bow.
+    // A darker rim inside the bow gives the hole depth.
     c.Stroke(Circle{ring, H * 0.15f}, 3, Hex(0xb86a00, 0.6f));
 }
 
