@@ -28,16 +28,19 @@ Polygon Arrow(float S, bool right) {
     return p;
 }
 
+// A ring segment from angle `from` to `to`, clockwise from up, with round ends.
 struct Arc {
     Vector2 c;
-    float r, width, from, to; // angles in radians, clockwise from up
+    float r, width, from, to;
     float Distance(float x, float y) const {
-        float a = std::atan2(x - c.x, -(y - c.y));
-        if (a < 0) a += 2 * kPi;
-        float ring = std::fabs(Len(x - c.x, y - c.y) - r) - width / 2;
-        if (a >= from && a <= to) return ring;
-        Vector2 e0{c.x + std::sin(from) * r, c.y - std::cos(from) * r},
-            e1{c.x + std::sin(to) * r, c.y - std::cos(to) * r};
+        const float dx = x - c.x, dy = y - c.y;
+        // "b lies clockwise of a, within half a turn" is the sign of the cross product; no atan2.
+        auto clockwiseOf = [](Vector2 a, float bx, float by) { return a.x * by - a.y * bx >= 0; };
+        const Vector2 d0{std::sin(from), -std::cos(from)}, d1{std::sin(to), -std::cos(to)};
+        const bool inside = to - from <= kPi ? clockwiseOf(d0, dx, dy) && !clockwiseOf(d1, dx, dy)
+                                             : !(clockwiseOf(d1, dx, dy) && !clockwiseOf(d0, dx, dy));
+        if (inside) return std::fabs(Len(dx, dy) - r) - width / 2;
+        Vector2 e0{c.x + d0.x * r, c.y + d0.y * r}, e1{c.x + d1.x * r, c.y + d1.y * r};
         return std::min(Len(x - e0.x, y - e0.y), Len(x - e1.x, y - e1.y)) - width / 2;
     }
     Bounds bounds() const { return Circle{c, r + width}.bounds(); }

@@ -373,7 +373,12 @@ public:
         // Curve first, then rows: walking down columns would touch a new cache line every pixel.
         std::vector<float> tops(static_cast<size_t>(wPx_));
         float highest = 1e30f;
-        for (int x = 0; x < wPx_; ++x) highest = std::min(highest, tops[x] = top(x + 0.5f));
+        int xBegin = static_cast<int>(wPx_), xEnd = 0; // columns the curve reaches at all
+        for (int x = 0; x < wPx_; ++x) {
+            tops[x] = top(x + 0.5f);
+            highest = std::min(highest, tops[x]);
+            if (tops[x] - softPx < yEnd) xBegin = std::min(xBegin, x), xEnd = x + 1;
+        }
         // A horizontal opaque gradient has one colour a column: pack it once, copy it into runs.
         std::vector<std::uint32_t> columns;
         if (paint.kind == Paint::Kind::Linear && paint.step.y == 0 && paint.IsOpaque()) {
@@ -390,7 +395,7 @@ public:
         for (int y = std::max(0, static_cast<int>(std::floor(highest - softPx))); y < yEnd; ++y) {
             const float py = y + 0.5f;
             int runStart = -1;
-            for (int x = 0; x < wPx_; ++x) {
+            for (int x = xBegin; x < xEnd; ++x) {
                 float cov = std::clamp((py - tops[x]) / softPx + 0.5f, 0.f, 1.f);
                 if (cov >= 1) {
                     if (runStart < 0) runStart = x;
@@ -399,7 +404,7 @@ public:
                 if (runStart >= 0) run(y, runStart, x), runStart = -1;
                 if (cov > 0) Blend(x, y, paint.At(x + 0.5f, py), cov);
             }
-            if (runStart >= 0) run(y, runStart, static_cast<int>(wPx_));
+            if (runStart >= 0) run(y, runStart, xEnd);
         }
     }
 
