@@ -51,6 +51,7 @@ Paint Paint::Radial(Vector2 centre, float radius, Color inner, Color outer) {
 
 // Inigo Quilez's ellipse approximation: exact on the axes, close enough elsewhere for a 1 px ramp.
 float Ellipse::Distance(float x, float y) const {
+    if (rx <= 0 || ry <= 0) return 1e9f; // a flat ellipse covers nothing
     float px = (x - c.x), py = (y - c.y);
     float k0 = Len(px / rx, py / ry);
     float k1 = Len(px / (rx * rx), py / (ry * ry));
