@@ -47,6 +47,17 @@ protected:
         level->AddComponent<core::LevelCompleteScript>();
     }
 
+    /// Starts over with a runtime of that screen size (and a new, empty level template).
+    void UseScreen(int width, int height) {
+        runtime.reset();
+        engine::RuntimeConfig config;
+        config.screen = {width, height};
+        runtime = std::make_unique<engine::Runtime>(config);
+        level = runtime->CreateTemplate("level");
+        level->AddComponent<core::LevelCompleteScript>();
+        levels = {level};
+    }
+
     /// A solid box under the level, tagged `tag`, on the ground layer.
     platform::GameObject* AddBlock(std::string name, std::string tag, platform::Vector2 at,
                                    platform::Vector2 size = {4, 0.5f}, platform::GameObject* parent = nullptr) {

@@ -53,6 +53,20 @@ TEST_F(PlayerScriptTest, FirstTouchSteersByItsHalfOfTheScreen) {
     }
 }
 
+TEST_F(PlayerScriptTest, AnOddWidthSplitsAtTheWholePixelBelowItsHalf) {
+    UseScreen(1081, 720); // splits at 540, not 540.5
+    StartFloating();
+    SetTouch(540.5f, TouchPhase::Stationary);
+    Frames(1);
+    EXPECT_FLOAT_EQ(vx(), kSpeed);
+    SetTouch(540, TouchPhase::Stationary);
+    Frames(1);
+    EXPECT_FLOAT_EQ(vx(), kSpeed); // on the split: unchanged
+    SetTouch(539.5f, TouchPhase::Stationary);
+    Frames(1);
+    EXPECT_FLOAT_EQ(vx(), -kSpeed);
+}
+
 TEST_F(PlayerScriptTest, LiftingTheFingerStopsInTheSameFrame) {
     StartFloating();
     SetTouch(1000, TouchPhase::Stationary);
