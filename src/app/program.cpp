@@ -21,6 +21,7 @@
 #include "engine/log_sink.h"
 #include "engine/runtime.h"
 #include "engine/store/pref_store.h"
+#include "monetization/ad_settings.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -115,6 +116,8 @@ int RunProgram(const Options& options) {
     sim.Install(services);
     platform::InstallServices(services);
 
+    monetization::InstallAdSettings({simOptions.config.rewardedAdUnit, simOptions.config.interstitialAdUnit,
+                                     simOptions.config.bannerAdUnit, simOptions.config.testDevices});
     art::RegisterSprites();
     content::RegisterSounds();
     std::optional<sdl::SdlAudio> audio; // the device plays the mixer; headless runs stay silent

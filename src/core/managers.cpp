@@ -1,10 +1,12 @@
 #include "core/managers.h"
 
+#include "core/ad_service.h"
 #include "core/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/input_manager.h"
 #include "core/level_manager.h"
 #include "core/popup_manager.h"
+#include "core/purchase_service.h"
 #include "core/score_manager.h"
 #include "core/spawn_manager.h"
 
@@ -17,8 +19,18 @@ platform::Ref<InputManager> Managers::_inputmanager;
 platform::Ref<ScoreManager> Managers::_scoremanager;
 platform::Ref<PopupManager> Managers::_popupmanager;
 platform::Ref<SpawnManager> Managers::_spawnmanager;
-AdsManager* Managers::_adsmanager = nullptr;
-MainSceneIAPManager* Managers::_IAPmanager = nullptr;
+platform::Ref<platform::Component> Managers::_adsmanager;
+platform::Ref<platform::Component> Managers::_IAPmanager;
+
+namespace {
+// The first sibling component that implements `I`; the services' own types live outside core.
+template <class I>
+platform::Component* FindService(const platform::GameObject& object) {
+    for (const auto& c : object.components())
+        if (dynamic_cast<I*>(c.get())) return c.get();
+    return nullptr;
+}
+} // namespace
 
 GameManager* Managers::Game() { return _gameManager.Get(); }
 AudioManager* Managers::Audio() { return _audioManager.Get(); }
@@ -27,6 +39,8 @@ InputManager* Managers::Input() { return _inputmanager.Get(); }
 ScoreManager* Managers::Score() { return _scoremanager.Get(); }
 PopupManager* Managers::Popup() { return _popupmanager.Get(); }
 SpawnManager* Managers::Spawn() { return _spawnmanager.Get(); }
+AdService* Managers::Ads() { return dynamic_cast<AdService*>(_adsmanager.Get()); }
+PurchaseService* Managers::Iap() { return dynamic_cast<PurchaseService*>(_IAPmanager.Get()); }
 
 void Managers::Awake() {
     // A missing manager leaves its slot empty; there is no error path.
@@ -37,9 +51,8 @@ void Managers::Awake() {
     _scoremanager = GetComponent<ScoreManager>();
     _popupmanager = GetComponent<PopupManager>();
     _spawnmanager = GetComponent<SpawnManager>();
-    // The ad and purchase services are taken here once they exist; until then both slots stay null.
-    _adsmanager = nullptr;
-    _IAPmanager = nullptr;
+    _adsmanager = FindService<AdService>(gameObject());
+    _IAPmanager = FindService<PurchaseService>(gameObject());
 }
 
 } // namespace core

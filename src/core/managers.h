@@ -2,10 +2,10 @@
 
 #include "platform/component.h"
 
-class AdsManager;
-class MainSceneIAPManager;
-
 namespace core {
+
+class AdService;
+class PurchaseService;
 
 class GameManager;
 class AudioManager;
@@ -28,10 +28,10 @@ public:
     static ScoreManager* Score();
     static PopupManager* Popup();
     static SpawnManager* Spawn();
-    /// The ad service of this scene; stays null until the ad service exists.
-    static AdsManager* Ads() { return _adsmanager; }
-    /// The purchase service of this scene; stays null until the purchase service exists.
-    static MainSceneIAPManager* Iap() { return _IAPmanager; }
+    /// The ad service (`AdsManager`) of this scene, through the interface core sees; null without one.
+    static AdService* Ads();
+    /// The purchase service (`MainSceneIAPManager`) of this scene, through its interface; null without one.
+    static PurchaseService* Iap();
 
 protected:
     void Awake() override;
@@ -44,8 +44,9 @@ private:
     static platform::Ref<ScoreManager> _scoremanager;
     static platform::Ref<PopupManager> _popupmanager;
     static platform::Ref<SpawnManager> _spawnmanager;
-    static AdsManager* _adsmanager;
-    static MainSceneIAPManager* _IAPmanager;
+    // Held as components so that they read null once the scene is gone; found by their interfaces.
+    static platform::Ref<platform::Component> _adsmanager;
+    static platform::Ref<platform::Component> _IAPmanager;
 };
 
 } // namespace core

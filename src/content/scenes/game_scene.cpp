@@ -2,6 +2,7 @@
 
 #include "content/levels/level_library.h"
 #include "content/prefabs/effect_prefabs.h"
+#include "content/scenes/game_popups.h"
 #include "content/prefabs/physics_layers.h"
 #include "content/prefabs/prefab_parts.h"
 #include "core/audio_manager.h"
@@ -213,6 +214,8 @@ void BuildGameScene(Scene& s) {
     spawn.breakableBoxWorldThirdPartical = fx.breakWorld3;
     spawn.framePartical = fx.frameEffect;
     spawn.keyParticalEffect = fx.keyEffect;
+
+    BuildGamePopups(s, *managers, popup);
 }
 
 void RegisterGameScene() { platform::SceneManager::RegisterScene("Game", BuildGameScene); }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/ads.h"
+
+#include <initializer_list>
+
+// What every ad service does around an ad, on the scene current when the event arrives.
+namespace monetization::ads {
+
+/// The network, or null (with one warning) when the program installed none.
+platform::AdNetwork* Network();
+/// A request registering the test devices T1..T6 named by `numbers` (1-based), in that order.
+platform::AdRequest RequestWithTestDevices(std::initializer_list<int> numbers);
+/// Volume of the sound source of "BackGroundMusic"; nothing when the object is missing.
+void SetMusicVolume(float volume);
+/// Switches the sound listener of "Main Camera"; nothing when it is missing.
+void SetListenerEnabled(bool enabled);
+
+} // namespace monetization::ads
