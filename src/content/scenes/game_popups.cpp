@@ -72,26 +72,28 @@ void BuildWorldEndPanel(Scene& s, GameObject& panel) {
     script.world2Sprite = SpriteNamed("panel_blue");
     if (GameObject* title = card.FindChild("Caption"))
         script.worldCompletedText = title->GetComponent<platform::Text>();
-    GameObject& picture = Node(s, card, "WorldImage", {0, 85}, {300, 225});
+    GameObject& picture = Node(s, card, "WorldImage", {0, 50}, {260, 195});
     auto& image = Picture(picture, "world_card_w1");
     image.preserveAspect = true;
     img.WorldImages = {SpriteNamed("world_card_w1"), SpriteNamed("world_card_w2"), SpriteNamed("world_card_w3")};
     img.WorldImgGame = &image;
-    script.levelTimeText = &TimeRow(s, card, "LevelTime", Tr("TIME", "SÜRE"), {-150, -75});
-    script.levelBestTimeText = &TimeRow(s, card, "LevelBestTime", Tr("BEST", "EN İYİ"), {200, -75});
-    EndButtons(s, card, script, -180);
+    script.levelTimeText = &TimeRow(s, card, "LevelTime", Tr("TIME", "SÜRE"), {-165, -95});
+    script.levelBestTimeText = &TimeRow(s, card, "LevelBestTime", Tr("BEST", "EN İYİ"), {165, -95});
+    EndButtons(s, card, script, -190);
 }
 
 void BuildFinaleImagePanel(Scene& s, GameObject& panel) {
     auto& script = *panel.AddComponent<core::FinalImageScript>();
     GameObject& card = Card(s, panel, {760, 560}, nullptr, "");
     card.GetComponent<platform::Image>()->color = Color::Clear();
-    GameObject& picture = Node(s, card, "Certificate", {0, 20}, {760, 520});
+    GameObject& picture = Node(s, card, "Certificate", {0, 45}, {760, 480});
     script.spritePanel = &Picture(picture, "certificate_frame");
     // Both languages share the frame; the wording on it is the language's own.
     script.turkishEndGameSprite = SpriteNamed("certificate_frame");
     script.englishEndGameSprite = SpriteNamed("certificate_frame");
-    Label(s, picture, "Congratulations", Tr("CONGRATULATIONS!", "TEBRİKLER!"), 50, {0, 140}, {560, 70}, Ink());
+    GameObject& crown = Node(s, picture, "Crown", {0, 140}, {90, 90});
+    Picture(crown, "icon_crown");
+    Label(s, picture, "Congratulations", Tr("CONGRATULATIONS!", "TEBRİKLER!"), 50, {0, 65}, {560, 70}, Ink());
     Label(s, picture, "Finished", Tr("You finished every level of the game.", "Oyunun bütün bölümlerini bitirdin."), 28,
           {0, 70}, {540, 80}, SoftInk());
     Label(s, picture, "PlayerIdCaption", Tr("PLAYER ID", "OYUNCU NO"), 26, {0, -10}, {400, 40}, SoftInk());
@@ -113,11 +115,11 @@ void BuildPausePopup(Scene& s, GameObject& panel) {
     Picture(offer, "panel_blue");
     script.AdsObject = &offer;
     script.RewardCoinText = &Label(s, offer, "RewardCoinText", "", 28, {0, 100}, {320, 80}, Ink());
-    GameObject& video = Node(s, offer, "Video", {-70, 20}, {84, 84});
+    GameObject& video = Node(s, offer, "Video", {-110, 20}, {84, 84});
     Picture(video, "icon_video");
-    GameObject& coin = Node(s, offer, "Coin", {20, 20}, {56, 56});
+    GameObject& coin = Node(s, offer, "Coin", {-35, 20}, {56, 56});
     Picture(coin, "icon_coin");
-    script.RewardCoinCountText = &Label(s, offer, "RewardCoinCountText", "", 30, {105, 20}, {130, 50}, Gold());
+    script.RewardCoinCountText = &Label(s, offer, "RewardCoinCountText", "", 32, {70, 20}, {170, 50}, Gold());
     script.RewardCoinWatchText =
         &TextButton(s, offer, "WatchAdsBtn", script, "button_yellow", "WATCH", {0, -90}, {230, 84});
     RoundButton(s, offer, "CloseADsBtn", script, "red", "icon_close", {168, 145}, 56);
