@@ -1,0 +1,86 @@
+#include "core/world_end_script.h"
+
+#include "core/level_complete_script.h"
+#include "core/level_manager.h"
+#include "core/score_manager.h"
+#include "core/state/level_time.h"
+#include "support/monetized_session.h"
+#include "platform/assets.h"
+
+#include <gtest/gtest.h>
+
+using testing_support::MonetizedSession;
+
+namespace {
+int LastLevel() { return static_cast<int>(content::LevelLibrary::Templates().size()) - 1; }
+} // namespace
+
+TEST(WorldEndScript, FirstWinOfAWorldsLastLevelShowsThePanelAndKeepsTheRunsCoinsAndTime) {
+    MonetizedSession s;
+    s.game.prefs.SetString("Language", "Turkish");
+    s.game.prefs.SetInt("World", 1);
+    s.game.prefs.SetInt("TotalCoin", 5);
+    s.game.prefs.SetInt("LevelCount", LastLevel());
+    s.Start(LastLevel());
+    int coins = core::Managers::Score()->coinsInGame;
+    ASSERT_TRUE(s.Replay(LastLevel()));
+    s.Frame();
+    EXPECT_TRUE(s.Shown("worldEndPanel"));
+    EXPECT_FALSE(s.Shown("levelEndPopup"));
+    EXPECT_EQ(s.Pref("World3C"), 1);
+    EXPECT_EQ(s.TextOf("worldEndPanel/Caption"), "Dünya Tamamlandı!");
+    EXPECT_EQ(s.Pref("TotalCoin"), 5 + coins);
+    int seconds = s.Pref("LevelTime" + std::to_string(LastLevel()));
+    EXPECT_GT(seconds, 0);
+    EXPECT_EQ(s.TextOf("worldEndPanel/LevelTime"), core::FormatLevelTime(seconds));
+    EXPECT_EQ(s.TextOf("worldEndPanel/LevelBestTime"), core::FormatLevelTime(seconds));
+    // The picture follows the level's world; the card's look the world chosen in the menu.
+    auto* script = core::Managers::Popup()->worldEndPanel->GetComponent<core::WorldEndScript>();
+    EXPECT_EQ(script->worldEndSubPanel->sprite, platform::Assets::FindSprite("panel"));
+
+    s.Press("worldEndPanel/NextLevelButton");
+    EXPECT_EQ(s.Pref(std::to_string(LastLevel())), 0);
+    EXPECT_EQ(s.Pref("LevelCount"), LastLevel() + 1);
+    EXPECT_EQ(s.Pref("BackFromGame"), 0);
+    EXPECT_EQ(s.Pref("CurrentLevel"), LastLevel());
+}
+
+TEST(WorldEndScript, RecordsTheRunOnceHoweverOftenItShows) {
+    MonetizedSession s;
+    s.game.prefs.SetInt("TotalCoin", 5);
+    s.Start(2);
+    core::Managers::Score()->coinCounter = 3;
+    s.Open(&core::PopupManager::worldEndPanel);
+    core::Managers::Popup()->worldEndPanel->SetActive(false);
+    s.Frame();
+    core::Managers::Popup()->worldEndPanel->SetActive(true);
+    s.Frame();
+    EXPECT_EQ(s.Pref("TotalCoin"), 8);
+    EXPECT_TRUE(s.game.prefs.HasKey("LevelTime2"));
+}
+
+TEST(WorldEndScript, NextButtonGoesOnAndShowsAnAdUnlessEarlyInWorldOne) {
+    struct Case {
+        int world;
+        int level;
+        bool showsAd;
+    };
+    for (const Case c : {Case{1, 2, false}, Case{1, 3, true}, Case{2, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << "world " << c.world << ", level " << c.level);
+        MonetizedSession s;
+        s.game.prefs.SetInt("World", c.world);
+        s.game.prefs.SetInt("Skip", 1);
+        s.Start(c.level);
+        s.LoadAds();
+        s.Open(&core::PopupManager::worldEndPanel);
+        EXPECT_EQ(s.TextOf("worldEndPanel/LevelTime"), "--.--");
+        s.Press("worldEndPanel/NextLevelButton");
+        EXPECT_EQ(s.Pref("CurrentLevel"), c.level + 1);
+        EXPECT_EQ(s.Pref(std::to_string(c.level)), 1);
+        EXPECT_EQ(s.Pref("Skip"), 0);
+        s.Frames(2);
+        EXPECT_EQ(s.sim->ads.showing() == sim::AdKind::Interstitial, c.showsAd);
+        if (c.showsAd) s.sim->ads.Close();
+        s.Frames(1);
+    }
+}
