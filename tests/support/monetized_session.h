@@ -81,9 +81,37 @@ public:
         Frame();
     }
 
+    /// "A/B": an object B anywhere below an object A, inactive ones included (unlike the scene's own
+    /// lookup), so that tests can look at hidden panels.
     platform::GameObject* Find(const std::string& path) const {
         platform::Scene* s = platform::SceneManager::GetActiveScene();
-        return s ? s->FindPath(path) : nullptr;
+        if (!s) return nullptr;
+        std::vector<std::string> parts;
+        for (std::size_t start = 0;;) {
+            std::size_t slash = path.find('/', start);
+            parts.push_back(path.substr(start, slash - start));
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        std::function<platform::GameObject*(const platform::GameObject&, std::size_t)> below =
+            [&](const platform::GameObject& o, std::size_t part) -> platform::GameObject* {
+            for (const auto& child : o.children()) {
+                if (child->name == parts[part]) {
+                    if (part + 1 == parts.size()) return child.get();
+                    if (platform::GameObject* hit = below(*child, part + 1)) return hit;
+                }
+                if (platform::GameObject* hit = below(*child, part)) return hit;
+            }
+            return nullptr;
+        };
+        for (const auto& root : s->roots()) {
+            if (root->name == parts[0]) {
+                if (parts.size() == 1) return root.get();
+                if (platform::GameObject* hit = below(*root, 1)) return hit;
+            }
+            if (platform::GameObject* hit = below(*root, 0)) return hit;
+        }
+        return nullptr;
     }
     bool Shown(const std::string& path) const {
         platform::GameObject* o = Find(path);
@@ -99,6 +127,7 @@ public:
         platform::GameObject* o = Find(path);
         auto* b = o ? o->GetComponent<platform::Button>() : nullptr;
         ASSERT_NE(b, nullptr) << path;
+        ASSERT_TRUE(o->activeInHierarchy()) << path << " is hidden";
         ASSERT_TRUE(b->interactable) << path << " is not interactable";
         ASSERT_TRUE(b->Press()) << path;
     }

@@ -1,0 +1,270 @@
+#include "monetization/boosts_panel_script.h"
+
+#include "core/game_manager.h"
+#include "core/hazard_switch.h"
+#include "core/level_manager.h"
+#include "support/monetized_session.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace platform;
+using testing_support::MonetizedSession;
+
+namespace {
+
+// Stands for a turret's or a trap's timing flag.
+class FakeSwitch final : public Component, public core::HazardSwitch {
+    DORVEL_COMPONENT(FakeSwitch)
+public:
+    bool isOn = true;
+    bool IsHazardOn() const override { return isOn; }
+    void SwitchHazardOff() override { isOn = false; }
+};
+
+GameObject& Level() { return *core::Managers::Level()->spawnedLevel.Get(); }
+
+GameObject& AddHazard(const char* name, const char* tag) {
+    GameObject* o = Level().CreateChild(name);
+    o->tag = tag;
+    return *o;
+}
+
+// A trap base: its fifth child is the moving part with the timing.
+FakeSwitch& AddTrap() {
+    GameObject& base = AddHazard("Trap", "FireUp");
+    for (int i = 0; i < 4; ++i) base.CreateChild("Part" + std::to_string(i));
+    return *base.CreateChild("MovingPart")->AddComponent<FakeSwitch>();
+}
+
+monetization::BoostsPanelScript& Panel() {
+    return *core::Managers::Popup()->boostsPopup->GetComponent<monetization::BoostsPanelScript>();
+}
+
+int CountNamed(const char* name) {
+    int n = 0;
+    for (const auto& r : SceneManager::GetActiveScene()->roots())
+        if (r->name.rfind(name, 0) == 0) ++n;
+    return n;
+}
+
+struct Boost {
+    const char* operation;
+    void (monetization::BoostsPanelScript::*buy)();
+    bool monetization::BoostsPanelScript::*flag;
+    // Adds what the boost acts on and returns a check that it acted.
+    std::function<std::function<bool()>()> setUp;
+};
+
+std::function<bool()> Removed(GameObject& o) {
+    Ref<GameObject> ref = &o;
+    return [ref] { return !ref; };
+}
+
+const Boost kBoosts[] = {
+    {"NoThornButton", &monetization::BoostsPanelScript::NoThornButton, &monetization::BoostsPanelScript::isThornExist,
+     [] { return Removed(AddHazard("Thorns", "Thorn")); }},
+    {"NoOctobusButton", &monetization::BoostsPanelScript::NoOctobusButton,
+     &monetization::BoostsPanelScript::isOctobusExist, [] { return Removed(AddHazard("Octopus", "Octobus")); }},
+    {"NoSlimerMonster", &monetization::BoostsPanelScript::NoSlimerMonster,
+     &monetization::BoostsPanelScript::isSlimerExist, [] { return Removed(AddHazard("Slimer", "ExSlimer")); }},
+    {"NoKeyButton", &monetization::BoostsPanelScript::NoKeyButton, &monetization::BoostsPanelScript::isKeyExist,
+     [] {
+         auto key = Removed(AddHazard("Key", "Key"));
+         auto chest = Removed(AddHazard("Chest", "Frame"));
+         return std::function<bool()>([key, chest] { return key() && chest(); });
+     }},
+    {"NoTurretButton", &monetization::BoostsPanelScript::NoTurretButton,
+     &monetization::BoostsPanelScript::isTurretExist,
+     [] {
+         Ref<FakeSwitch> turret = AddHazard("Turret", "Turret").AddComponent<FakeSwitch>();
+         return std::function<bool()>([turret] { return turret && !turret->isOn; });
+     }},
+    {"NoSpikeButton", &monetization::BoostsPanelScript::NoSpikeButton, &monetization::BoostsPanelScript::isSpikeExist,
+     [] {
+         Ref<FakeSwitch> trap = &AddTrap();
+         return std::function<bool()>([trap] { return trap && !trap->isOn; });
+     }},
+    {"NoLaser", &monetization::BoostsPanelScript::NoLaser, &monetization::BoostsPanelScript::isLaserExist,
+     [] {
+         GameObject& group = AddHazard("Laser", "laser");
+         GameObject* gun = group.CreateChild("Gun");
+         gun->tag = "laserGun";
+         Ref<GameObject> groupRef = &group;
+         auto gone = Removed(*gun);
+         return std::function<bool()>([groupRef, gone] { return groupRef && gone(); });
+     }},
+};
+
+} // namespace
+
+TEST(BoostsPanelScript, EachHazardBoostChargesFiftyActsAtOnceAndResumesPlay) {
+    for (const Boost& b : kBoosts) {
+        SCOPED_TRACE(b.operation);
+        MonetizedSession s;
+        s.game.prefs.SetInt("TotalCoin", 75);
+        s.Start(0);
+        s.game.prefs.SetInt("PlayerDeadCounter", 3);
+        std::function<bool()> acted = b.setUp();
+        s.Open(&core::PopupManager::boostsPopup);
+        EXPECT_TRUE(Panel().*b.flag);
+        EXPECT_EQ(s.TextOf("boostsPopup/CoinValue"), "75");
+        std::string button = std::string("boostsPopup/") + b.operation;
+        EXPECT_TRUE(s.Find(button)->GetComponent<Button>()->interactable);
+        (Panel().*b.buy)();
+        s.Frame();
+        EXPECT_TRUE(acted());
+        EXPECT_EQ(s.Pref("TotalCoin"), 25);
+        EXPECT_EQ(s.Pref("PlayerDeadCounter"), 0);
+        EXPECT_FALSE(Panel().*b.flag);
+        EXPECT_TRUE(core::Managers::Game()->isGameActive);
+        EXPECT_TRUE(s.Shown("inGameUI"));
+        EXPECT_FALSE(s.Shown("boostsPopup"));
+        EXPECT_GE(CountNamed("SmokeParticle"), 1);
+    }
+}
+
+TEST(BoostsPanelScript, ShortOfCoinsTheBoostsSendToTheOfferOrTheStore) {
+    struct Case {
+        const char* operation;
+        int coins;
+        const char* opens; // "" = bought
+    };
+    const Case cases[] = {{"NoThornButton", 50, ""},
+                          {"NoThornButton", 49, "offerWatchAdPanel"},
+                          {"NoThornButton", 40, "offerWatchAdPanel"},
+                          {"NoThornButton", 39, "coinStorePanel"},
+                          {"SkipLevelButton", 100, "levelEndPopup"},
+                          {"SkipLevelButton", 99, "offerWatchAdPanel"},
+                          {"SkipLevelButton", 90, "offerWatchAdPanel"},
+                          {"SkipLevelButton", 89, "coinStorePanel"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.operation << " with " << c.coins);
+        MonetizedSession s;
+        s.game.prefs.SetInt("TotalCoin", c.coins);
+        s.Start(1);
+        AddHazard("Thorns", "Thorn");
+        s.Open(&core::PopupManager::boostsPopup);
+        if (std::string(c.operation) == "NoThornButton")
+            Panel().NoThornButton();
+        else
+            Panel().SkipLevelButton();
+        s.Frame();
+        if (*c.opens) {
+            EXPECT_TRUE(s.Shown(c.opens));
+            EXPECT_FALSE(s.Shown("boostsPopup"));
+            EXPECT_FALSE(s.Shown("inGameUI"));
+            EXPECT_FALSE(core::Managers::Game()->isGameActive);
+        }
+        bool isBought = !*c.opens || std::string(c.opens) == "levelEndPopup";
+        int price = std::string(c.operation) == "NoThornButton" ? 50 : 100;
+        EXPECT_EQ(s.Pref("TotalCoin"), isBought ? c.coins - price : c.coins);
+    }
+}
+
+TEST(BoostsPanelScript, ChecksFindOnlyHazardsThatStillRun) {
+    MonetizedSession s;
+    s.Start(0);
+    AddHazard("Thorns", "Thorn").SetActive(false);
+    AddHazard("Turret", "Turret").AddComponent<FakeSwitch>()->isOn = false;
+    AddHazard("Trap", "FireUp"); // its moving part is gone
+    AddHazard("Chest", "Frame"); // a chest alone is no key
+    AddHazard("Laser", "laser"); // no emitter left
+    s.Open(&core::PopupManager::boostsPopup);
+    monetization::BoostsPanelScript& panel = Panel();
+    EXPECT_FALSE(panel.isThornExist);
+    EXPECT_FALSE(panel.isTurretExist);
+    EXPECT_FALSE(panel.isSpikeExist);
+    EXPECT_FALSE(panel.isKeyExist);
+    EXPECT_FALSE(panel.isLaserExist);
+    EXPECT_FALSE(s.Find("boostsPopup/NoThornButton")->GetComponent<Button>()->interactable);
+    EXPECT_TRUE(s.Find("boostsPopup/SkipLevelButton")->GetComponent<Button>()->interactable);
+}
+
+TEST(BoostsPanelScript, SkipChoosesTheWorldEndPanelAtAWorldsEnd) {
+    struct Case {
+        int level;
+        const char* presentKey; // already set before the skip, or ""
+        const char* opens;
+        std::vector<const char*> written;
+    };
+    // World 1 is shortened to three levels; the list's last level ends world 3.
+    const Case cases[] = {{2, "", "worldEndPanel", {"SecondArena", "World1C"}},
+                          {2, "World1C", "levelEndPopup", {}},
+                          {5, "", "worldEndPanel", {"World3C"}},
+                          {5, "World3C", "levelEndPopup", {}},
+                          {1, "", "levelEndPopup", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " with " << c.presentKey);
+        MonetizedSession s;
+        s.game.prefs.SetInt("TotalCoin", 100);
+        s.game.prefs.SetInt("LevelCount", c.level);
+        if (*c.presentKey) s.game.prefs.SetInt(c.presentKey, 1);
+        s.Start(c.level);
+        core::Managers::Level()->SizeOfFirstArena = 3;
+        s.Open(&core::PopupManager::boostsPopup);
+        Panel().SkipLevelButton();
+        s.Frame();
+        EXPECT_TRUE(s.Shown(c.opens));
+        EXPECT_FALSE(s.Shown("boostsPopup"));
+        for (const char* key : c.written) EXPECT_EQ(s.Pref(key), 1) << key;
+        EXPECT_EQ(s.Pref("TotalCoin"), 0);
+        EXPECT_EQ(s.Pref("Skip"), std::string(c.opens) == "worldEndPanel" ? 1 : 0); // the level-end popup used it
+        if (std::string(c.opens) == "levelEndPopup") {
+            EXPECT_EQ(s.Pref(std::to_string(c.level)), 1);
+        }
+    }
+}
+
+TEST(BoostsPanelScript, SkippingAPassedLevelOnlyShowsTheNotice) {
+    MonetizedSession s;
+    s.game.prefs.SetString("Language", "Turkish");
+    s.game.prefs.SetInt("TotalCoin", 500);
+    s.game.prefs.SetInt("LevelCount", 3);
+    s.Start(1);
+    s.Open(&core::PopupManager::boostsPopup);
+    EXPECT_FALSE(s.Shown("boostsPopup/SkipInfoValueText"));
+    Panel().SkipLevelButton();
+    s.Frame();
+    EXPECT_TRUE(s.Shown("boostsPopup/SkipInfoValueText"));
+    EXPECT_EQ(s.TextOf("boostsPopup/SkipInfoValueText"), "Level Zaten Geçildi.");
+    EXPECT_EQ(s.TextOf("NoThornButtonTile/Caption"), "Dikenleri Kaldır");
+    EXPECT_EQ(s.Pref("TotalCoin"), 500);
+    EXPECT_TRUE(s.Shown("boostsPopup"));
+}
+
+TEST(BoostsPanelScript, PagesTurnAndStayWhenThePanelIsReopened) {
+    MonetizedSession s;
+    s.Start(0);
+    s.Open(&core::PopupManager::boostsPopup);
+    EXPECT_TRUE(s.Shown("BoostsFirstPanel"));
+    EXPECT_FALSE(s.Find("boostsPopup/LeftButton")->GetComponent<Button>()->interactable);
+    s.Press("boostsPopup/RightButton");
+    s.Press("boostsPopup/RightButton");
+    s.Frame();
+    EXPECT_TRUE(s.Shown("BoostsThirdPanel"));
+    EXPECT_FALSE(s.Shown("BoostsFirstPanel"));
+    EXPECT_FALSE(s.Find("boostsPopup/RightButton")->GetComponent<Button>()->interactable);
+    s.Press("boostsPopup/CloseButton");
+    s.Frame();
+    EXPECT_TRUE(core::Managers::Game()->isGameActive);
+    EXPECT_TRUE(s.Shown("inGameUI"));
+    s.Open(&core::PopupManager::boostsPopup);
+    EXPECT_TRUE(s.Shown("BoostsThirdPanel"));
+}
+
+TEST(BoostsPanelScript, RewardedVideoFromThePanelShowsOnTheBalanceAtOnce) {
+    MonetizedSession s;
+    s.game.prefs.SetInt("TotalCoin", 42);
+    s.Start(0);
+    s.LoadAds();
+    s.Open(&core::PopupManager::boostsPopup);
+    s.Press("boostsPopup/WatchAds");
+    s.Frame();
+    s.sim->ads.EarnReward();
+    s.sim->ads.Close();
+    s.Frames(2);
+    EXPECT_EQ(s.TextOf("boostsPopup/CoinValue"), "52");
+    EXPECT_TRUE(s.Shown("boostsPopup"));
+}
