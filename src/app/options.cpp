@@ -30,6 +30,7 @@ std::string UsageText() {
            "  --screenshot FILE   after --frames, save the window as a PNG and stop\n"
            "  --scenario FILE     run a test scenario headless (see docs/scenarios.md)\n"
            "  --dump-prefs        print the stored player data and stop\n"
+           "  --notifications     list the scheduled reminders and stop\n"
            "  --help              this text\n";
 }
 
@@ -52,6 +53,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
             out.headless = true;
         } else if (a == "--dump-prefs") {
             out.dumpPrefs = true;
+        } else if (a == "--notifications") {
+            out.listNotifications = true;
         } else if (a == "--level") {
             if (!value(v)) return false;
             if (!ToInt(v, n) || n < 0 || n > 1000)

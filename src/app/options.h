@@ -13,14 +13,15 @@ struct Options {
     std::string contentDir = "content"; ///< --content DIR: the folder with levels/
     int width = 1280;                   ///< --size WxH
     int height = 720;
-    std::string lang;            ///< --lang tr|en; "" = the system language
-    unsigned long long seed = 1; ///< --seed N
-    bool headless = false;       ///< --headless
-    int frames = -1;             ///< --frames N; -1 = until quit
-    std::string screenshot;      ///< --screenshot FILE (PNG after --frames)
-    std::string scenario;        ///< --scenario FILE (runs headless)
-    bool dumpPrefs = false;      ///< --dump-prefs
-    bool help = false;           ///< --help
+    std::string lang;               ///< --lang tr|en; "" = the system language
+    unsigned long long seed = 1;    ///< --seed N
+    bool headless = false;          ///< --headless
+    int frames = -1;                ///< --frames N; -1 = until quit
+    std::string screenshot;         ///< --screenshot FILE (PNG after --frames)
+    std::string scenario;           ///< --scenario FILE (runs headless)
+    bool dumpPrefs = false;         ///< --dump-prefs
+    bool listNotifications = false; ///< --notifications
+    bool help = false;              ///< --help
 };
 
 /// Parses `args` (without the program name). On a bad option returns false with `error` set.

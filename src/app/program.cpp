@@ -5,6 +5,10 @@
 #include "app/scenario_runner.h"
 #include "backends/headless/headless_app.h"
 #include "backends/headless/scripted_input.h"
+#include "backends/sim/service_config.h"
+#include "backends/sim/sim_notifications.h"
+#include "backends/sim/sim_scenario_commands.h"
+#include "backends/sim/sim_services.h"
 #include "engine/clock/system_clock.h"
 #include "engine/log_sink.h"
 #include "engine/runtime.h"
@@ -64,6 +68,10 @@ int RunProgram(const Options& options) {
         std::fputs(prefs.Dump().c_str(), stdout);
         return 0;
     }
+    if (options.listNotifications) {
+        std::fputs(sim::DescribeScheduledNotifications(dataDir, clock.Now()).c_str(), stdout);
+        return 0;
+    }
 
     headless::HeadlessApp headlessApp(options.lang == "tr" ? "Turkish" : "English");
     services.app = &headlessApp;
@@ -73,6 +81,14 @@ int RunProgram(const Options& options) {
     config.screen = {options.width, options.height};
     engine::Runtime runtime(config);
     runtime.onEndOfFrame = [&prefs] { prefs.FlushIfDirty(); };
+
+    sim::SimOptions simOptions;
+    simOptions.dataDir = dataDir;
+    simOptions.config = sim::LoadServiceConfigOrDefaults(options.contentDir + "/config/services.json");
+    sim::SimServices sim(simOptions);
+    services = platform::GetServices(); // the runtime has added its own slots
+    sim.Install(services);
+    platform::InstallServices(services);
 
     RegisterDemoScene();
     if (options.level) {
@@ -84,6 +100,7 @@ int RunProgram(const Options& options) {
     headless::ScriptedInput input;
     auto frame = [&] {
         input.Apply(runtime.input(), runtime.screen());
+        sim.Pump(1.0 / 60); // service events reach the components before this frame's Update
         runtime.Frame(1.0 / 60);
     };
 

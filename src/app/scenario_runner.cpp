@@ -90,7 +90,8 @@ std::string CheckSyntax(const Line& line, const ScenarioHost& host) {
         }
         return "expected: prefs set KEY int|float|string VALUE, or prefs clear";
     }
-    if (cmd == "scene" || cmd == "replay" || cmd == "press") return need(2, (cmd + " NAME").c_str());
+    if (cmd == "press") return w.size() >= 2 ? "" : "expected: press NAME-OR-PATH";
+    if (cmd == "scene" || cmd == "replay") return need(2, (cmd + " NAME").c_str());
     if (cmd == "frames") {
         int n;
         if (w.size() != 2 || !ParseInt(w[1], n) || n < 0) return "expected: frames N (N >= 0)";
@@ -115,7 +116,7 @@ std::string CheckSyntax(const Line& line, const ScenarioHost& host) {
         if (w.size() >= 2 && w[1] == "pref") return w.size() >= 4 ? "" : "expected: expect pref KEY VALUE|absent";
         if (w.size() >= 2 && w[1] == "scene") return need(3, "expect scene NAME");
         if (w.size() >= 2 && w[1] == "active") {
-            if (w.size() == 4 && (w[3] == "true" || w[3] == "false")) return "";
+            if (w.size() >= 4 && (w.back() == "true" || w.back() == "false")) return "";
             return "expected: expect active NAME-OR-PATH true|false";
         }
         if (w.size() >= 2 && w[1] == "log") return w.size() >= 3 ? "" : "expected: expect log TEXT";
@@ -206,7 +207,7 @@ private:
                                                   : platform::KeyCode::Space;
             host_.input.SetKey(key, w[1] == "down");
         } else if (cmd == "press") {
-            return Press(w[1]);
+            return Press(RestAfter(line.text, 1)); // object names may hold spaces ("Main Camera")
         } else if (cmd == "replay") {
             return Replay(w[1]);
         } else if (cmd == "dump") {
@@ -218,11 +219,13 @@ private:
             return now == w[2] ? "" : "the scene is '" + std::string(now) + "'";
         } else if (cmd == "expect" && w[1] == "active") {
             platform::Scene* scene = host_.runtime.activeScene();
-            GameObject* o = scene ? FindByPath(*scene, w[2]) : nullptr;
-            bool want = w[3] == "true";
-            if (!o) return want ? "no object '" + w[2] + "'" : "";
+            std::string rest = RestAfter(line.text, 2);
+            std::string path = rest.substr(0, rest.find_last_not_of(" \t", rest.rfind(w.back()) - 1) + 1);
+            GameObject* o = scene ? FindByPath(*scene, path) : nullptr;
+            bool want = w.back() == "true";
+            if (!o) return want ? "no object '" + path + "'" : "";
             if (o->activeInHierarchy() == want) return "";
-            return "'" + w[2] + "' is " + (o->activeInHierarchy() ? "active" : "inactive");
+            return "'" + path + "' is " + (o->activeInHierarchy() ? "active" : "inactive");
         } else if (cmd == "expect" && w[1] == "log") {
             std::string text = RestAfter(line.text, 2);
             for (const auto& l : host_.log.lines())

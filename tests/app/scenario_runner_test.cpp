@@ -36,6 +36,7 @@ protected:
             s.CreateObject("NextLevelButton")->AddComponent<Button>()->Bind(counter, "Take", 7);
             s.CreateObject("Locked")->AddComponent<Button>()->interactable = false;
             s.CreateObject("Hidden")->SetActive(false);
+            s.CreateObject("Main Camera");
         });
         runtime->RegisterScene("Game", [](Scene& s) { s.CreateObject("playerrrr"); });
     }
@@ -100,7 +101,7 @@ TEST_F(ScenarioTest, ExpectationsReportWhatWasFound) {
     EXPECT_EQ(Run("prefs set Coins int 25\nprefs set Name string Ada Lovelace\nprefs set Volume float 0.25\n"
                   "expect pref Coins 25\nexpect pref Name Ada Lovelace\nexpect pref Volume 0.25\n"
                   "expect pref Level absent\nexpect scene Menu\nexpect active Hidden false\n"
-                  "expect active Managers true\nexpect active Ghost false\n"),
+                  "expect active Managers true\nexpect active Ghost false\nexpect active Main Camera true\n"),
               0)
         << err.str();
 
