@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/access.h"
+#include "engine/audio/audio_sync.h"
 #include "engine/cloner.h"
 #include "engine/drawing/animation_phase.h"
 #include "engine/lifecycle.h"
@@ -351,6 +352,7 @@ void Runtime::Frame(double realDeltaSec) {
     ui_->Layout();
     if (onDraw) onDraw();
     FlushDestroys();
+    SyncAudio(time_.unscaledDeltaTime()); // after the destroys: a removed listener is no longer heard
     if (onEndOfFrame) onEndOfFrame();
     ++TimeAccess::frameCount(time_);
 }

@@ -27,14 +27,16 @@ public:
     ~AudioSource() override;
 
     const AudioClip* clip = nullptr;
-    float volume = 1;
+    float volume = 1; ///< 0..1; changes reach the playing sounds by the end of the frame, as do pitch and mute
     float pitch = 1;
     bool loop = false;
-    bool playOnAwake = false;
+    bool playOnAwake = false; ///< plays `clip` each time the source becomes active
     bool mute = false;
 
-    /// Starts `clip` from the beginning (replacing what Play started before).
+    /// Starts `clip` from the beginning (replacing what Play started before). Ignored, with a warning,
+    /// while the source is disabled or not active in a running scene.
     void Play();
+    /// Stops everything the source plays, one-shots included.
     void Stop();
     bool isPlaying() const;
     /// Plays `oneShot` once on top of anything playing, at volume × volumeScale and the current pitch.
@@ -43,7 +45,7 @@ public:
     void fields(Fields& f) override;
 
 protected:
-    void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -57,6 +59,10 @@ class AudioListener final : public Component {
 public:
     /// 0..1, for every sound of the program.
     static float volume;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace platform
