@@ -1,6 +1,7 @@
 #include "menu/level_selection_script.h"
 
 #include "menu/level_button_script.h"
+#include "menu/level_menu_system.h"
 #include "menu/level_template_flags.h"
 #include "menu/main_scene_level_manager.h"
 #include "menu/main_scene_manager.h"
@@ -19,21 +20,22 @@ void LevelSelectionScript::OnEnable() {
     if (!prefs.HasKey("World")) {
         if (!manager->worldOneLevels.empty()) prefs.SetInt("World", 1);
         if (worldNameText) worldNameText->text = "YELLOW FOREST";
-        Build(manager->worldOneLevels);
+        Build(manager->worldOneLevels, 0);
         return;
     }
     const int world = prefs.GetInt("World");
     if (world == 1) {
         if (worldNameText) worldNameText->text = "YELLOW FOREST";
-        Build(manager->worldOneLevels);
+        Build(manager->worldOneLevels, 0);
     } else if (world == 2) {
         if (worldNameText) worldNameText->text = "ICY LANDS";
-        Build(manager->worldTwoLevels);
+        Build(manager->worldTwoLevels, LevelMenuSystem::kFirstLevelOfWorld2);
     }
 }
 
-void LevelSelectionScript::Build(const std::vector<platform::Ref<platform::GameObject>>& levels) {
+void LevelSelectionScript::Build(const std::vector<platform::Ref<platform::GameObject>>& levels, int firstLevel) {
     if (!levelButton) return;
+    const int levelCount = platform::GetPrefs().GetInt("LevelCount");
     for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
         platform::GameObject* copy = platform::Instantiate(*levelButton, content.Get());
         spawnedButton = copy;
@@ -47,9 +49,12 @@ void LevelSelectionScript::Build(const std::vector<platform::Ref<platform::GameO
         script->level = i;
         LevelTemplateFlags flags;
         if (const platform::GameObject* level = levels[i].Get()) LevelTemplateFlags::Read(*level, flags);
-        if (flags.isLevelComplete)
+        // Nothing writes the keys the list service marks templates from, so the list also follows the
+        // progress the level screen shows: levels before "LevelCount" are done, that one is next.
+        const int index = firstLevel + i;
+        if (flags.isLevelComplete || index < levelCount)
             if (auto* image = copy->GetComponent<platform::Image>()) image->sprite = script->levelCompleteSprite;
-        if (flags.isLevelPlayable)
+        if (flags.isLevelPlayable || index <= levelCount)
             if (auto* button = copy->GetComponent<platform::Button>()) button->interactable = true;
     }
 }

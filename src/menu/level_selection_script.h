@@ -29,7 +29,7 @@ protected:
     void OnEnable() override;
 
 private:
-    void Build(const std::vector<platform::Ref<platform::GameObject>>& levels);
+    void Build(const std::vector<platform::Ref<platform::GameObject>>& levels, int firstLevel);
 };
 
 } // namespace menu

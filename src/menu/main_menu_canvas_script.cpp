@@ -79,13 +79,16 @@ platform::Task MainMenuCanvasScript::ReviewSequence() {
         progress->info = std::move(info);
         progress->requested = true;
     });
-    co_await platform::WaitUntil{[progress] { return progress->requested; }};
+    // Named waits: GCC 12 frees a temporary WaitUntil twice when the sequence ends while it waits.
+    platform::WaitUntil requested{[progress] { return progress->requested; }};
+    co_await requested;
     if (progress->error != platform::ReviewErrorCode::NoError || !progress->info || !_reviewClient) co_return;
     _playReviewInfo = progress->info;
     _reviewClient->LaunchReviewFlow(_playReviewInfo, [progress](platform::ReviewErrorCode) {
         progress->launched = true;
     });
-    co_await platform::WaitUntil{[progress] { return progress->launched; }};
+    platform::WaitUntil launched{[progress] { return progress->launched; }};
+    co_await launched;
     _playReviewInfo.reset();
 }
 
