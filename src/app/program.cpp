@@ -9,6 +9,7 @@
 #include "backends/sim/sim_notifications.h"
 #include "backends/sim/sim_scenario_commands.h"
 #include "backends/sim/sim_services.h"
+#include "content/scenes/menu_scene.h"
 #include "engine/clock/system_clock.h"
 #include "engine/log_sink.h"
 #include "engine/runtime.h"
@@ -91,6 +92,9 @@ int RunProgram(const Options& options) {
     platform::InstallServices(services);
 
     RegisterDemoScene();
+    content::RegisterMenuScenes({{simOptions.config.videoChannelUrl, simOptions.config.storePackageId,
+                                  simOptions.config.privacyPolicyUrl},
+                                 {}});
     if (options.level) {
         prefs.SetInt("CurrentLevel", *options.level);
         prefs.SetInt("LevelNow", *options.level);

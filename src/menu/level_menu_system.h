@@ -10,7 +10,6 @@
 
 namespace menu {
 
-
 /// The level screen: the world choice, one level panel per world with a fixed button per level
 /// (locked, unlocked, crowned and timed from the store), and the way into "Game".
 class LevelMenuSystem final : public platform::Component {

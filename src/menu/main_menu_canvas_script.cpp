@@ -73,20 +73,19 @@ platform::Task MainMenuCanvasScript::ReviewSequence() {
     };
     auto progress = std::make_shared<Progress>();
     _reviewClient = platform::GetReview().CreateReviewClient();
-    _reviewClient->RequestReviewFlow([progress](platform::ReviewErrorCode error,
-                                                std::shared_ptr<platform::ReviewInfo> info) {
-        progress->error = error;
-        progress->info = std::move(info);
-        progress->requested = true;
-    });
+    _reviewClient->RequestReviewFlow(
+        [progress](platform::ReviewErrorCode error, std::shared_ptr<platform::ReviewInfo> info) {
+            progress->error = error;
+            progress->info = std::move(info);
+            progress->requested = true;
+        });
     // Named waits: GCC 12 frees a temporary WaitUntil twice when the sequence ends while it waits.
     platform::WaitUntil requested{[progress] { return progress->requested; }};
     co_await requested;
     if (progress->error != platform::ReviewErrorCode::NoError || !progress->info || !_reviewClient) co_return;
     _playReviewInfo = progress->info;
-    _reviewClient->LaunchReviewFlow(_playReviewInfo, [progress](platform::ReviewErrorCode) {
-        progress->launched = true;
-    });
+    _reviewClient->LaunchReviewFlow(_playReviewInfo,
+                                    [progress](platform::ReviewErrorCode) { progress->launched = true; });
     platform::WaitUntil launched{[progress] { return progress->launched; }};
     co_await launched;
     _playReviewInfo.reset();

@@ -79,7 +79,8 @@ void SettingsScript::SoundsEffectButton() {
 
 void SettingsScript::MusicButton() {
     PlayButtonClick();
-    if (MainSceneSettingsManager* s = MainSceneManager::Settings()) s->ChangeMusicVolume(s->musicVolume == 0 ? kMusicOn : 0);
+    if (MainSceneSettingsManager* s = MainSceneManager::Settings())
+        s->ChangeMusicVolume(s->musicVolume == 0 ? kMusicOn : 0);
     RefreshMarks();
 }
 

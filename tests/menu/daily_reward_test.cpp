@@ -59,10 +59,17 @@ TEST_F(StartupFlow, FirstRunKeysComeInOrder) {
     Frames(2);
     // Start-up: the reward bookkeeping and the language at once, "Sounds" with the splash sound at
     // 0.35 s; then the menu's services and screens.
-    const std::vector<std::string> expected = {
-        "IsDailyRewardClaimable", "DailyRewardDay", "DailyRewardDate", "Language", "Sounds",
-        "Music",                  "Vibration",      "TutorialS",       "TotalCoin", "AppCount",
-        "DailyReardCounter"};
+    const std::vector<std::string> expected = {"IsDailyRewardClaimable",
+                                               "DailyRewardDay",
+                                               "DailyRewardDate",
+                                               "Language",
+                                               "Sounds",
+                                               "Music",
+                                               "Vibration",
+                                               "TutorialS",
+                                               "TotalCoin",
+                                               "AppCount",
+                                               "DailyReardCounter"};
     EXPECT_EQ(store.created, expected);
     EXPECT_EQ(store.GetString("Language"), "English");
     EXPECT_EQ(store.GetInt("Sounds"), 1);
@@ -134,20 +141,19 @@ TEST_P(DailyRewardDays, DueAndStreak) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calendar, DailyRewardDays,
-    ::testing::Values(
-        DayCase{"NextDay", {2026, 3, 14}, {2026, 3, 15}, true, true, 5},
-        DayCase{"SameDay", {2026, 3, 14, 8}, {2026, 3, 14, 23}, true, false, 0},
-        DayCase{"TwoDaysLater", {2026, 3, 14}, {2026, 3, 16}, true, true, 1},
-        DayCase{"AcrossMonthEnd", {2026, 1, 31}, {2026, 2, 1}, true, true, 5},
-        DayCase{"AcrossYearEnd", {2025, 12, 31}, {2026, 1, 1}, true, true, 5},
-        DayCase{"LeapDay", {2028, 2, 28}, {2028, 2, 29}, true, true, 5},
-        DayCase{"SameDayNextMonth", {2026, 3, 5}, {2026, 4, 5}, true, true, 1},
-        DayCase{"NextDayNumberNextMonth", {2026, 3, 5}, {2026, 4, 6}, true, true, 1},
-        // Without the full date only the day of the month counts, as the old stores did.
-        DayCase{"OldStoreNextDay", {2026, 3, 14}, {2026, 3, 15}, false, true, 5},
-        DayCase{"OldStoreAcrossMonthEnd", {2026, 1, 31}, {2026, 2, 1}, false, true, 1},
-        DayCase{"OldStoreSameDayNextMonth", {2026, 3, 5}, {2026, 4, 5}, false, false, 0},
-        DayCase{"OldStoreNextDayNumberNextMonth", {2026, 3, 5}, {2026, 4, 6}, false, true, 5}),
+    ::testing::Values(DayCase{"NextDay", {2026, 3, 14}, {2026, 3, 15}, true, true, 5},
+                      DayCase{"SameDay", {2026, 3, 14, 8}, {2026, 3, 14, 23}, true, false, 0},
+                      DayCase{"TwoDaysLater", {2026, 3, 14}, {2026, 3, 16}, true, true, 1},
+                      DayCase{"AcrossMonthEnd", {2026, 1, 31}, {2026, 2, 1}, true, true, 5},
+                      DayCase{"AcrossYearEnd", {2025, 12, 31}, {2026, 1, 1}, true, true, 5},
+                      DayCase{"LeapDay", {2028, 2, 28}, {2028, 2, 29}, true, true, 5},
+                      DayCase{"SameDayNextMonth", {2026, 3, 5}, {2026, 4, 5}, true, true, 1},
+                      DayCase{"NextDayNumberNextMonth", {2026, 3, 5}, {2026, 4, 6}, true, true, 1},
+                      // Without the full date only the day of the month counts, as the old stores did.
+                      DayCase{"OldStoreNextDay", {2026, 3, 14}, {2026, 3, 15}, false, true, 5},
+                      DayCase{"OldStoreAcrossMonthEnd", {2026, 1, 31}, {2026, 2, 1}, false, true, 1},
+                      DayCase{"OldStoreSameDayNextMonth", {2026, 3, 5}, {2026, 4, 5}, false, false, 0},
+                      DayCase{"OldStoreNextDayNumberNextMonth", {2026, 3, 5}, {2026, 4, 6}, false, true, 5}),
     [](const ::testing::TestParamInfo<DayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupFlow, UnreadableDateFallsBackToTheDayOfTheMonth) {

@@ -110,9 +110,9 @@ TEST_F(LevelScreen, BackFromGameOpensThatWorldsPanel) {
         const char* background;
     };
     // "TutorialS" is always there by then: the main menu writes it as it opens.
-    for (Case c : {Case{0, 0, "YellowForestBackGround"}, Case{1, 1, "YellowForestBackGround"},
-                   Case{2, 2, "IcyLandBackGround"}, Case{3, 3, "CandyLandBackGround"},
-                   Case{7, -1, "YellowForestBackGround"}}) {
+    for (Case c :
+         {Case{0, 0, "YellowForestBackGround"}, Case{1, 1, "YellowForestBackGround"}, Case{2, 2, "IcyLandBackGround"},
+          Case{3, 3, "CandyLandBackGround"}, Case{7, -1, "YellowForestBackGround"}}) {
         SCOPED_TRACE(c.back);
         store.inner = {};
         store.SetInt("BackFromGame", c.back);

@@ -60,8 +60,8 @@ class FakeReview final : public platform::ReviewService {
 public:
     struct Client final : platform::ReviewClient {
         explicit Client(FakeReview& r) : review(r) {}
-        void RequestReviewFlow(std::function<void(platform::ReviewErrorCode, std::shared_ptr<platform::ReviewInfo>)>
-                                   done) override {
+        void RequestReviewFlow(
+            std::function<void(platform::ReviewErrorCode, std::shared_ptr<platform::ReviewInfo>)> done) override {
             ++review.requests;
             review.pendingRequest = std::move(done);
         }

@@ -54,15 +54,14 @@ Text* AddText(GameObject* object, const std::string& text, int fontSize, Color c
 
 Text* CreateLabel(Scene& scene, GameObject* parent, std::string name, const std::string& text, Vector2 positionPx,
                   Vector2 sizePx, int fontSize, Color color, bool outlined) {
-    return AddText(CreateUiObject(scene, parent, std::move(name), positionPx, sizePx), text, fontSize, color,
-                   outlined);
+    return AddText(CreateUiObject(scene, parent, std::move(name), positionPx, sizePx), text, fontSize, color, outlined);
 }
 
 namespace {
 
 Button* MakeButton(Scene& scene, GameObject* parent, const ButtonSpec& spec, const char* operation) {
-    GameObject* o = CreateUiObject(scene, parent, spec.name ? spec.name : operation, spec.positionPx, spec.sizePx,
-                                   spec.anchor);
+    GameObject* o =
+        CreateUiObject(scene, parent, spec.name ? spec.name : operation, spec.positionPx, spec.sizePx, spec.anchor);
     AddImage(o, spec.color, spec.sprite);
     auto* button = o->AddComponent<Button>();
     if (spec.icon) {
@@ -86,8 +85,8 @@ Button* CreateButton(Scene& scene, GameObject* parent, const ButtonSpec& spec, C
     return b;
 }
 
-Button* CreateButton(Scene& scene, GameObject* parent, const ButtonSpec& spec, Component* target,
-                     const char* operation, int argument) {
+Button* CreateButton(Scene& scene, GameObject* parent, const ButtonSpec& spec, Component* target, const char* operation,
+                     int argument) {
     Button* b = MakeButton(scene, parent, spec, operation);
     if (target) b->Bind(target, operation, argument);
     return b;

@@ -115,8 +115,7 @@ GameObject* BuildBackgrounds(Menu& m, GameObject* (&backgrounds)[3]) {
     return canvas;
 }
 
-void BuildWorldCard(Menu& m, GameObject* choice, int world, float x, menu::WorldBUttonSC*& worldButton,
-                    Image*& frame) {
+void BuildWorldCard(Menu& m, GameObject* choice, int world, float x, menu::WorldBUttonSC*& worldButton, Image*& frame) {
     const char* names[] = {"ForestCard", "IceCard", "CandyCard"};
     GameObject* card = CreateUiObject(m.scene, choice, names[world - 1], {x, -10}, {340, 420});
     frame = AddImage(card, style::kCream, "panel");
@@ -132,8 +131,8 @@ void BuildWorldCard(Menu& m, GameObject* choice, int world, float x, menu::World
         AddImage(lock, style::kGold, "icon_lock")->preserveAspect = true;
         m.mainMenu->ComingSoonText =
             CreateLabel(m.scene, card, "ComingSoonText", "", {0, -115}, {320, 50}, style::kLabelSize, style::kRed);
-        m.mainMenu->SecondComingSoonText = InkLabel(m.scene, card, "SecondComingSoonText", {0, -160}, {320, 40},
-                                                    style::kSmallSize);
+        m.mainMenu->SecondComingSoonText =
+            InkLabel(m.scene, card, "SecondComingSoonText", {0, -160}, {320, 40}, style::kSmallSize);
         return;
     }
     ButtonSpec play = Round({-50, -145}, "icon_play", style::kGreen, "button_green", 90);
@@ -165,10 +164,9 @@ void BuildMainMenu(Menu& m, GameObject* mainMenuPanel) {
                  m.mainMenu, "SettingsButton");
     CreateButton(s, mainMenuPanel, Round({-180, -60}, "icon_close", style::kRed, "button_round_red", 96, topRight),
                  m.mainMenu, "ExitButton");
-    Button* certificate =
-        CreateButton(s, mainMenuPanel, Round({-70, -170}, "icon_star", style::kYellow, "button_round_yellow", 96,
-                                             topRight),
-                     m.ui, "OpenCertificate");
+    Button* certificate = CreateButton(
+        s, mainMenuPanel, Round({-70, -170}, "icon_star", style::kYellow, "button_round_yellow", 96, topRight), m.ui,
+        "OpenCertificate");
     certificate->gameObject().name = "Certificate";
     m.ui->Certificate = &certificate->gameObject();
     certificate->gameObject().SetActive(false);
@@ -189,9 +187,9 @@ void BuildMainMenu(Menu& m, GameObject* mainMenuPanel) {
                  m.mainMenu, "RightButton");
 
     // The bottom row sits above the banner's strip.
-    Button* noAds = CreateButton(s, mainMenuPanel, Round({-270, 130}, "icon_no_ads", style::kRed, "button_round_red",
-                                                         100, bottom),
-                                 m.mainMenu, "NoAdButton");
+    Button* noAds =
+        CreateButton(s, mainMenuPanel, Round({-270, 130}, "icon_no_ads", style::kRed, "button_round_red", 100, bottom),
+                     m.mainMenu, "NoAdButton");
     m.mainMenu->removeAdsButton = noAds;
     m.ui->removeAdMenuButton = noAds;
     CreateButton(s, mainMenuPanel, Round({-90, 130}, "icon_video", style::kYellow, "button_round_yellow", 100, bottom),
@@ -301,19 +299,20 @@ GameObject* BuildSettings(Menu& m) {
     const char* marks[] = {"soundOffImage", "musicOffImage", "vibrationOffImage"};
     Ref<GameObject>* markFields[] = {&settings->soundOffImage, &settings->musicOffImage, &settings->vibrationOffImage};
     for (int i = 0; i < 3; ++i) {
-        Button* b = CreateButton(s, card, Round({-200.f + 200.f * static_cast<float>(i), 140}, icons[i], style::kBlue,
-                                                "button_round_blue", 116),
-                                 settings, toggles[i]);
+        Button* b = CreateButton(
+            s, card,
+            Round({-200.f + 200.f * static_cast<float>(i), 140}, icons[i], style::kBlue, "button_round_blue", 116),
+            settings, toggles[i]);
         GameObject* mark = CreateUiObject(s, &b->gameObject(), marks[i], {0, 0}, {110, 110});
         AddImage(mark, style::kRed, "icon_off")->preserveAspect = true;
         *markFields[i] = mark;
     }
 
     settings->languageText = InkLabel(s, card, "languageText", {-290, 20}, {260, 60}, style::kLabelSize);
-    Button* tr = CreateButton(s, card, Pill({0, 20}, {220, 80}, style::kGreen, "button_green", 30), settings,
-                              "TurkishButton");
-    Button* en = CreateButton(s, card, Pill({240, 20}, {220, 80}, style::kGreen, "button_green", 30), settings,
-                              "EnglishButton");
+    Button* tr =
+        CreateButton(s, card, Pill({0, 20}, {220, 80}, style::kGreen, "button_green", 30), settings, "TurkishButton");
+    Button* en =
+        CreateButton(s, card, Pill({240, 20}, {220, 80}, style::kGreen, "button_green", 30), settings, "EnglishButton");
     settings->turkishButton = tr;
     settings->englishButton = en;
     settings->turkishButtonText = ButtonCaption(tr);
@@ -397,11 +396,10 @@ void BuildStorePlaceholder(Menu& m) {
                  "LeftButton");
     CreateButton(s, card, Round({470, 30}, "icon_arrow_right", style::kYellow, "button_round_yellow", 76), nullptr,
                  "RightButton");
-    Button* buy = CreateButton(s, card, Pill({0, -230}, {300, 90}, style::kGreen, "button_green", 38), nullptr,
-                               "BuyButton");
+    Button* buy =
+        CreateButton(s, card, Pill({0, -230}, {300, 90}, style::kGreen, "button_green", 38), nullptr, "BuyButton");
     m.text->buyButtonText = ButtonCaption(buy);
-    CreateButton(s, card, Round({490, 270}, "icon_close", style::kRed, "button_round_red", 84), nullptr,
-                 "CloseButton");
+    CreateButton(s, card, Round({490, 270}, "icon_close", style::kRed, "button_round_red", 84), nullptr, "CloseButton");
     panel->SetActive(false);
 }
 
@@ -417,8 +415,8 @@ void BuildDailyReward(Menu& m) {
     m.text->dayText = InkLabel(s, card, "dayText", {-45, -50}, {200, 60}, 42);
     reward->dailyRewardDayCounterText = InkLabel(s, card, "dailyRewardDayCounterText", {85, -50}, {100, 60}, 42);
     CreateLabel(s, card, "RewardAmount", "+25", {0, -110}, {200, 50}, 38, style::kGold);
-    Button* claim = CreateButton(s, card, Pill({-100, -185}, {260, 90}, style::kGreen, "button_green", 40), reward,
-                                 "ClaimButton");
+    Button* claim =
+        CreateButton(s, card, Pill({-100, -185}, {260, 90}, style::kGreen, "button_green", 40), reward, "ClaimButton");
     m.text->claimText = ButtonCaption(claim);
     CreateButton(s, card, Round({150, -185}, "icon_video", style::kYellow, "button_round_yellow", 96), reward,
                  "WatchAdButton");
@@ -432,10 +430,10 @@ void BuildExitGame(Menu& m) {
     GameObject* card = CreatePopupCard(s, popup, {620, 380});
     auto* exit = popup->AddComponent<menu::ExitGameScript>();
     m.text->exitGameText = InkLabel(s, card, "exitGameText", {0, 90}, {560, 70}, style::kHeadingSize);
-    Button* yes = CreateButton(s, card, Pill({-135, -80}, {230, 90}, style::kRed, "button_red"), exit,
-                               "ExitGameYesButton");
-    Button* no = CreateButton(s, card, Pill({135, -80}, {230, 90}, style::kGreen, "button_green"), exit,
-                              "ExitGameNoButton");
+    Button* yes =
+        CreateButton(s, card, Pill({-135, -80}, {230, 90}, style::kRed, "button_red"), exit, "ExitGameYesButton");
+    Button* no =
+        CreateButton(s, card, Pill({135, -80}, {230, 90}, style::kGreen, "button_green"), exit, "ExitGameNoButton");
     m.text->exitGameYesText = ButtonCaption(yes);
     m.text->exitGameNoText = ButtonCaption(no);
     popup->SetActive(false);
@@ -472,8 +470,7 @@ void BuildLoading(Menu& m) {
     auto* shade = overlay->AddComponent<Image>();
     shade->color = style::kInk;
     shade->raycastTarget = true;
-    m.mainMenu->LoadingText =
-        CreateLabel(m.scene, overlay, "LoadingText", "", {0, 50}, {700, 80}, 56, style::kYellow);
+    m.mainMenu->LoadingText = CreateLabel(m.scene, overlay, "LoadingText", "", {0, 50}, {700, 80}, 56, style::kYellow);
     GameObject* bar = CreateUiObject(m.scene, overlay, "LoadingSync", {0, -50}, {640, 56});
     AddImage(bar, style::kGrey, "progress_back");
     GameObject* fill = CreateUiObject(m.scene, bar, "Fill", {0, 0}, {620, 40});

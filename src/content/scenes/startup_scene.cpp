@@ -14,8 +14,7 @@ namespace style = menu_style;
 namespace {
 
 // One splash panel: the game's name, a loading caption and the loading bar, in one language.
-GameObject* CreateSplashContent(Scene& scene, GameObject* splash, const char* name, const char* loading,
-                                Image*& bar) {
+GameObject* CreateSplashContent(Scene& scene, GameObject* splash, const char* name, const char* loading, Image*& bar) {
     GameObject* panel = CreateFill(scene, splash, name);
     CreateLabel(scene, panel, "GameName", "DORVEL", {0, 120}, {900, 160}, 120, style::kYellow);
     CreateLabel(scene, panel, "LoadingCaption", loading, {0, -90}, {700, 60}, style::kHeadingSize);
