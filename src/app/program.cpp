@@ -9,7 +9,12 @@
 #include "backends/sim/sim_notifications.h"
 #include "backends/sim/sim_scenario_commands.h"
 #include "backends/sim/sim_services.h"
+#include "backends/sdl/audio/sdl_audio_device.h"
+#include "backends/sdl/window/desktop_app.h"
+#include "backends/sdl/window/window.h"
+#include "backends/sdl/window/window_loop.h"
 #include "content/scenes/menu_scene.h"
+#include "content/sound/sound_kit.h"
 #include "engine/clock/system_clock.h"
 #include "engine/log_sink.h"
 #include "engine/runtime.h"
@@ -21,6 +26,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 namespace app {
@@ -74,12 +81,27 @@ int RunProgram(const Options& options) {
         return 0;
     }
 
-    headless::HeadlessApp headlessApp(options.lang == "tr" ? "Turkish" : "English");
-    services.app = &headlessApp;
+    // A window unless asked for none; scenarios always run headless so that they replay exactly.
+    std::unique_ptr<sdl::Window> window;
+    if (!options.headless && options.scenario.empty()) {
+        window = std::make_unique<sdl::Window>();
+        sdl::WindowOptions windowOptions;
+        windowOptions.width = options.width;
+        windowOptions.height = options.height;
+        if (!window->Open(windowOptions)) {
+            platform::LogWarning("app", "no window could be opened; running headless");
+            window.reset();
+        }
+    }
+    std::string language = options.lang == "tr" ? "Turkish" : options.lang == "en" ? "English" : "";
+    headless::HeadlessApp headlessApp(language.empty() ? "English" : language);
+    sdl::DesktopApp desktopApp(language);
+    services.app = window ? static_cast<platform::App*>(&desktopApp) : &headlessApp;
     platform::InstallServices(services);
 
     engine::RuntimeConfig config;
-    config.screen = {options.width, options.height};
+    config.screen = window ? platform::Screen{window->pixelWidth(), window->pixelHeight()}
+                           : platform::Screen{options.width, options.height};
     engine::Runtime runtime(config);
     runtime.onEndOfFrame = [&prefs] { prefs.FlushIfDirty(); };
 
@@ -91,6 +113,9 @@ int RunProgram(const Options& options) {
     sim.Install(services);
     platform::InstallServices(services);
 
+    content::RegisterSounds();
+    std::optional<sdl::SdlAudio> audio; // the device plays the mixer; headless runs stay silent
+    if (window) audio.emplace();
     RegisterDemoScene();
     content::RegisterMenuScenes({{simOptions.config.videoChannelUrl, simOptions.config.storePackageId,
                                   simOptions.config.privacyPolicyUrl},
@@ -109,7 +134,17 @@ int RunProgram(const Options& options) {
     };
 
     int code = 0;
-    if (!options.scenario.empty()) {
+    if (window) {
+        sdl::LoopOptions loop;
+        loop.frames = options.frames;
+        loop.screenshotPath = options.screenshot;
+        loop.app = &desktopApp;
+        loop.beforeFrame = [&](double sec) {
+            sim.Pump(sec);
+            audio->SetPaused(window->isMinimized());
+        };
+        code = sdl::RunWindowLoop(runtime, *window, loop);
+    } else if (!options.scenario.empty()) {
         ScenarioHost host{
             runtime, input,     log, frame, [&prefs] { prefs.Clear(); }, [&prefs] { return DumpLines(prefs); },
             {},      &std::cout};
