@@ -19,9 +19,9 @@ public:
     platform::Ref<platform::GameObject> spawnedButton;
     /// Grid of the copies inside `content`, in reference pixels: the first cell's centre, the step
     /// between cells and the cells a row.
-    platform::Vector2 firstCellPx{-540, 150};
-    platform::Vector2 cellStepPx{135, -135};
-    int columns = 9;
+    platform::Vector2 firstCellPx{-420, 165};
+    platform::Vector2 cellStepPx{140, -120};
+    int columns = 7;
 
     void fields(platform::Fields& f) override;
 

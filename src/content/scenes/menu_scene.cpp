@@ -117,12 +117,12 @@ GameObject* BuildBackgrounds(Menu& m, GameObject* (&backgrounds)[3]) {
 
 void BuildWorldCard(Menu& m, GameObject* choice, int world, float x, menu::WorldBUttonSC*& worldButton, Image*& frame) {
     const char* names[] = {"ForestCard", "IceCard", "CandyCard"};
-    GameObject* card = CreateUiObject(m.scene, choice, names[world - 1], {x, -10}, {340, 420});
+    GameObject* card = CreateUiObject(m.scene, choice, names[world - 1], {x, 15}, {290, 390});
     frame = AddImage(card, style::kCream, "panel");
     worldButton = card->AddComponent<menu::WorldBUttonSC>();
-    GameObject* picture = CreateUiObject(m.scene, card, "Picture", {0, 70}, {290, 180});
+    GameObject* picture = CreateUiObject(m.scene, card, "Picture", {0, 70}, {254, 160});
     AddImage(picture, kWorldColor[world - 1], kWorldBackground[world - 1]);
-    Text* title = InkLabel(m.scene, card, "Title", {0, -55}, {320, 56}, 36);
+    Text* title = InkLabel(m.scene, card, "Title", {0, -45}, {284, 50}, 30);
     if (world == 1) m.text->Arenafirst = title;
     if (world == 2) m.text->ArenaSecond = title;
     if (world == 3) {
@@ -130,16 +130,16 @@ void BuildWorldCard(Menu& m, GameObject* choice, int world, float x, menu::World
         GameObject* lock = CreateUiObject(m.scene, picture, "Lock", {0, 0}, {110, 110});
         AddImage(lock, style::kGold, "icon_lock")->preserveAspect = true;
         m.mainMenu->ComingSoonText =
-            CreateLabel(m.scene, card, "ComingSoonText", "", {0, -115}, {320, 50}, style::kLabelSize, style::kRed);
+            CreateLabel(m.scene, card, "ComingSoonText", "", {0, -100}, {300, 46}, 30, style::kRed);
         m.mainMenu->SecondComingSoonText =
-            InkLabel(m.scene, card, "SecondComingSoonText", {0, -160}, {320, 40}, style::kSmallSize);
+            InkLabel(m.scene, card, "SecondComingSoonText", {0, -145}, {300, 40}, style::kSmallSize);
         return;
     }
-    ButtonSpec play = Round({-50, -145}, "icon_play", style::kGreen, "button_green", 90);
-    play.sizePx = {170, 86};
+    ButtonSpec play = Round({-40, -125}, "icon_play", style::kGreen, "button_green", 80);
+    play.sizePx = {150, 80};
     play.name = "OpenArena";
     CreateButton(m.scene, card, play, m.levelMenu, "OpenArena", world);
-    CreateButton(m.scene, card, Round({95, -145}, "icon_star", style::kBlue, "button_round_blue", 86), m.mainMenu,
+    CreateButton(m.scene, card, Round({85, -125}, "icon_star", style::kBlue, "button_round_blue", 80), m.mainMenu,
                  world == 1 ? "WorldOneLevelSelectionButton" : "WorldTwoLevelSelectionButton");
 }
 
@@ -149,23 +149,23 @@ void BuildMainMenu(Menu& m, GameObject* mainMenuPanel) {
     const Vector2 topRight{1, 1};
     const Vector2 bottom{0.5f, 0};
 
-    GameObject* coinBar = CreateUiObject(s, mainMenuPanel, "CoinBar", {180, -60}, {270, 80}, topLeft);
+    GameObject* coinBar = CreateUiObject(s, mainMenuPanel, "CoinBar", {150, -55}, {230, 72}, topLeft);
     AddImage(coinBar, style::kCream, "panel");
-    GameObject* coin = CreateUiObject(s, coinBar, "CoinIcon", {-100, 0}, {64, 64});
+    GameObject* coin = CreateUiObject(s, coinBar, "CoinIcon", {-82, 0}, {56, 56});
     AddImage(coin, style::kGold, "icon_coin")->preserveAspect = true;
-    m.mainMenu->totalCoinText = InkLabel(s, coinBar, "totalCoinText", {25, 0}, {180, 60}, 38);
-    CreateButton(s, mainMenuPanel, Round({355, -60}, "icon_store", style::kGreen, "button_round_green", 80, topLeft),
+    m.mainMenu->totalCoinText = InkLabel(s, coinBar, "totalCoinText", {25, 0}, {160, 56}, 36);
+    CreateButton(s, mainMenuPanel, Round({302, -55}, "icon_store", style::kGreen, "button_round_green", 72, topLeft),
                  m.mainMenu, "BuyCoinButton");
 
-    AddText(CreateUiObject(s, mainMenuPanel, "GameTitle", {0, -70}, {600, 110}, {0.5f, 1}), "DORVEL", 88,
+    AddText(CreateUiObject(s, mainMenuPanel, "GameTitle", {0, -62}, {380, 100}, {0.5f, 1}), "DORVEL", 72,
             style::kYellow);
 
-    CreateButton(s, mainMenuPanel, Round({-70, -60}, "icon_settings", style::kBlue, "button_round_blue", 96, topRight),
+    CreateButton(s, mainMenuPanel, Round({-62, -55}, "icon_settings", style::kBlue, "button_round_blue", 88, topRight),
                  m.mainMenu, "SettingsButton");
-    CreateButton(s, mainMenuPanel, Round({-180, -60}, "icon_close", style::kRed, "button_round_red", 96, topRight),
+    CreateButton(s, mainMenuPanel, Round({-162, -55}, "icon_close", style::kRed, "button_round_red", 88, topRight),
                  m.mainMenu, "ExitButton");
     Button* certificate = CreateButton(
-        s, mainMenuPanel, Round({-70, -170}, "icon_star", style::kYellow, "button_round_yellow", 96, topRight), m.ui,
+        s, mainMenuPanel, Round({-62, -155}, "icon_star", style::kYellow, "button_round_yellow", 88, topRight), m.ui,
         "OpenCertificate");
     certificate->gameObject().name = "Certificate";
     m.ui->Certificate = &certificate->gameObject();
@@ -176,29 +176,29 @@ void BuildMainMenu(Menu& m, GameObject* mainMenuPanel) {
     menu::WorldBUttonSC* worldButtons[3] = {};
     Image* frames[3] = {};
     for (int w = 1; w <= 3; ++w)
-        BuildWorldCard(m, choice, w, -400.f + 400.f * static_cast<float>(w - 1), worldButtons[w - 1], frames[w - 1]);
+        BuildWorldCard(m, choice, w, -330.f + 330.f * static_cast<float>(w - 1), worldButtons[w - 1], frames[w - 1]);
     for (int w = 0; w < 3; ++w) m.levelMenu->worldButtons[w] = worldButtons[w];
     m.levelMenu->FirstLandFrame = frames[0];
     m.levelMenu->SecondLandFrame = frames[1];
     m.levelMenu->ThirdLandFrame = frames[2];
-    CreateButton(s, choice, Round({-605, -10}, "icon_arrow_left", style::kYellow, "button_round_yellow", 70),
+    CreateButton(s, choice, Round({34, 15}, "icon_arrow_left", style::kYellow, "button_round_yellow", 56, {0, 0.5f}),
                  m.mainMenu, "LeftButton");
-    CreateButton(s, choice, Round({605, -10}, "icon_arrow_right", style::kYellow, "button_round_yellow", 70),
+    CreateButton(s, choice, Round({-34, 15}, "icon_arrow_right", style::kYellow, "button_round_yellow", 56, {1, 0.5f}),
                  m.mainMenu, "RightButton");
 
     // The bottom row sits above the banner's strip.
     Button* noAds =
-        CreateButton(s, mainMenuPanel, Round({-270, 130}, "icon_no_ads", style::kRed, "button_round_red", 100, bottom),
+        CreateButton(s, mainMenuPanel, Round({-270, 95}, "icon_no_ads", style::kRed, "button_round_red", 100, bottom),
                      m.mainMenu, "NoAdButton");
     m.mainMenu->removeAdsButton = noAds;
     m.ui->removeAdMenuButton = noAds;
-    CreateButton(s, mainMenuPanel, Round({-90, 130}, "icon_video", style::kYellow, "button_round_yellow", 100, bottom),
+    CreateButton(s, mainMenuPanel, Round({-90, 95}, "icon_video", style::kYellow, "button_round_yellow", 100, bottom),
                  m.mainMenu, "WatchAdButton");
-    CreateButton(s, mainMenuPanel, Round({90, 130}, "icon_play", style::kRed, "button_round_red", 100, bottom),
+    CreateButton(s, mainMenuPanel, Round({90, 95}, "icon_play", style::kRed, "button_round_red", 100, bottom),
                  m.mainMenu, "YoutubeButton");
     auto* market = mainMenuPanel->AddComponent<menu::GoMarket>();
     market->packageId = m.config.links.storePackageId;
-    CreateButton(s, mainMenuPanel, Round({270, 130}, "icon_star", style::kGreen, "button_round_green", 100, bottom),
+    CreateButton(s, mainMenuPanel, Round({270, 95}, "icon_star", style::kGreen, "button_round_green", 100, bottom),
                  market, "Markets");
 }
 
@@ -220,7 +220,7 @@ void BuildLevelButton(Menu& m, GameObject* panel, int index, int slot) {
     GameObject* lock = CreateUiObject(m.scene, o, "Lock", {0, 0}, {96, 96});
     AddImage(lock, style::kGrey, "level_locked")->preserveAspect = true;
     if (index == 0) lock->SetActive(false); // the first level is never locked
-    GameObject* king = CreateUiObject(m.scene, o, "King", {0, 58}, {62, 62});
+    GameObject* king = CreateUiObject(m.scene, o, "King", {42, 42}, {48, 48});
     AddImage(king, style::kGold, "icon_crown")->preserveAspect = true;
     king->SetActive(false);
     m.levelMenu->Buttons.push_back(b);
@@ -230,6 +230,8 @@ void BuildLevelPanels(Menu& m) {
     for (int w = 1; w <= 3; ++w) {
         GameObject* panel = CreateFill(m.scene, m.canvas, "ArenaSelection" + std::to_string(w));
         m.levelMenu->ArenaSelection[w] = panel;
+        // Opaque and press-stopping: it opens over the main menu when coming back from a level.
+        AddImage(panel, kWorldColor[w - 1], kWorldBackground[w - 1])->raycastTarget = true;
         GameObject* header = CreateUiObject(m.scene, panel, "Header", {0, -62}, {620, 96}, {0.5f, 1});
         AddImage(header, style::kCream, "panel");
         Text* title = InkLabel(m.scene, header, "Title", {0, 0}, {600, 80}, style::kHeadingSize);
@@ -250,12 +252,12 @@ void BuildWorldList(Menu& m) {
     Scene& s = m.scene;
     GameObject* list = CreateFill(s, m.canvas, "levelSelection");
     m.ui->levelSelection = list;
-    GameObject* card = CreatePopupCard(s, list, {1160, 620});
+    GameObject* card = CreatePopupCard(s, list, {1060, 620});
     auto* closer = list->AddComponent<menu::LevelSelectionCanvasScript>();
     auto* script = list->AddComponent<menu::LevelSelectionScript>();
     script->worldNameText = InkLabel(s, card, "worldNameText", {0, 250}, {700, 70}, style::kHeadingSize);
-    script->content = CreateUiObject(s, card, "content", {0, -30}, {1100, 460});
-    CreateButton(s, card, Round({535, 265}, "icon_close", style::kRed, "button_round_red", 84), closer, "BackButton");
+    script->content = CreateUiObject(s, card, "content", {0, -30}, {1000, 460});
+    CreateButton(s, card, Round({480, 260}, "icon_close", style::kRed, "button_round_red", 80), closer, "BackButton");
 
     // The button template: a scene object outside `content`, copied for every level of the world.
     GameObject* tmpl = CreateUiObject(s, card, "LevelButton", {0, 0}, {100, 100});
@@ -319,8 +321,9 @@ GameObject* BuildSettings(Menu& m) {
     settings->englishButtonText = ButtonCaption(en);
 
     settings->completionText = InkLabel(s, card, "completionText", {-190, -75}, {360, 56}, style::kLabelSize);
-    settings->percentText = InkLabel(s, card, "percentText", {120, -75}, {160, 56}, 40);
-    InkLabel(s, card, "PercentSign", {205, -75}, {50, 56}, 40)->text = "%";
+    settings->percentText = InkLabel(s, card, "percentText", {110, -75}, {160, 56}, 40);
+    settings->percentText->alignment = TextAnchor::MiddleRight;
+    InkLabel(s, card, "PercentSign", {215, -75}, {50, 56}, 40)->text = "%";
     settings->profileText = InkLabel(s, card, "profileText", {-190, -145}, {360, 56}, style::kLabelSize);
     settings->profileIdText = InkLabel(s, card, "profileIdText", {140, -145}, {320, 56}, style::kLabelSize);
 
@@ -346,8 +349,10 @@ void BuildStorePlaceholder(Menu& m) {
     GameObject* panel = CreateFill(s, m.canvas, "store");
     m.ui->store = panel;
     GameObject* card = CreatePopupCard(s, panel, {1040, 600});
-    GameObject* balance = CreateUiObject(s, card, "Balance", {0, 240}, {300, 76});
-    AddImage(balance, style::kGold, "icon_coin");
+    GameObject* balance = CreateUiObject(s, card, "Balance", {0, 240}, {280, 76});
+    AddImage(balance, Color::Rgb(214, 232, 250), "panel_blue");
+    AddImage(CreateUiObject(s, balance, "CoinIcon", {-100, 0}, {56, 56}), style::kGold, "icon_coin")->preserveAspect =
+        true;
     InkLabel(s, balance, "coinValueText", {30, 0}, {200, 60}, 38);
 
     struct Item {
@@ -378,14 +383,14 @@ void BuildStorePlaceholder(Menu& m) {
         spec.name = items[i].button;
         spec.positionPx = {-300.f + 300.f * static_cast<float>(i % 3), 30};
         spec.sizePx = {260, 300};
-        spec.color = style::kCream;
+        spec.color = Color::Rgb(214, 232, 250);
         spec.sprite = "panel_blue";
         Button* b = CreateButton(s, page, spec, nullptr, items[i].button);
         if (i == 0) m.ui->removeAdStoreButton = b;
         GameObject* o = &b->gameObject();
         GameObject* icon = CreateUiObject(s, o, "Icon", {0, 55}, {110, 110});
         AddImage(icon, style::kGold, items[i].icon)->preserveAspect = true;
-        m.text->*items[i].name = InkLabel(s, o, "Name", {0, -35}, {250, 50}, 30);
+        m.text->*items[i].name = InkLabel(s, o, "Name", {0, -35}, {250, 50}, 26);
         m.text->*items[i].price = CreateLabel(s, o, "Price", "", {0, -95}, {240, 50}, 32, style::kGreen);
         GameObject* marker = CreateUiObject(s, o, items[i].marker, {100, 120}, {64, 64});
         AddImage(marker, style::kGold, "icon_star")->preserveAspect = true;
