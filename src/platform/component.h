@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -14,9 +15,15 @@ namespace platform {
 class Collider2D;
 struct Collision2D;
 
-/// Declares the type name and the copy used by `Instantiate`. Put it first in every component class.
+/// Declares the type name, the type's identity (for fast `GetComponent` of final types) and the copy
+/// used by `Instantiate`. Put it first in every component class.
 #define DORVEL_COMPONENT(Type)                                                                                         \
 public:                                                                                                                \
+    static const void* StaticTypeId() {                                                                                \
+        static const char id = 0;                                                                                      \
+        return &id;                                                                                                    \
+    }                                                                                                                  \
+    const void* TypeId() const override { return StaticTypeId(); }                                                     \
     const char* TypeName() const override { return #Type; }                                                            \
     std::unique_ptr<::platform::Component> Clone() const override { return std::make_unique<Type>(*this); }
 
@@ -31,6 +38,8 @@ public:
     ~Component() override;
 
     virtual const char* TypeName() const = 0;
+    /// The identity of the component's most derived type (see DORVEL_COMPONENT).
+    virtual const void* TypeId() const = 0;
     virtual std::unique_ptr<Component> Clone() const = 0;
     /// Lists the members and operations of the component; see `Fields`.
     virtual void fields(Fields&) {}
@@ -98,5 +107,19 @@ private:
     std::vector<Task> tasks_;
     std::vector<DelayedCall> invokes_;
 };
+
+/// `c` as a T, or null. Final types compare identities (no string compares, as dynamic_cast may do);
+/// others use dynamic_cast. Mark components `final` when nothing derives from them.
+template <class T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_final_v<T>)
+        return c && c->TypeId() == T::StaticTypeId() ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 } // namespace platform

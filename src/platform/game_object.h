@@ -13,6 +13,9 @@ namespace platform {
 class Component;
 class Scene;
 
+template <class T>
+T* ComponentCast(Component* c); // component.h
+
 /// Position, rotation about z and scale of an object relative to its parent.
 struct LocalTransform {
     Vector3 position;
@@ -99,7 +102,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<std::remove_const_t<T>>(c.get())) return t;
         return nullptr;
     }
     /// The first T on this object or below it (depth first); inactive objects only when asked.
@@ -114,7 +117,7 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<std::remove_const_t<T>>(c.get())) out.push_back(t);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 

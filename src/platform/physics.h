@@ -27,7 +27,7 @@ class Collider2D;
 /// A body of the 2D physics world (Box2D). Lives in the world while its object is active in a running
 /// scene. The object's transform follows the body after each step; moving the transform by code moves
 /// the body before the next step.
-class Rigidbody2D : public Component {
+class Rigidbody2D final : public Component {
     DORVEL_COMPONENT(Rigidbody2D)
 public:
     Rigidbody2D() = default;

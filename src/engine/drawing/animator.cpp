@@ -168,7 +168,7 @@ void AdvanceAnimators(const std::vector<platform::Component*>& active) {
     const platform::Time& time = platform::GetTime();
     // Index loop: an event may instantiate objects, but their animators start next frame.
     for (size_t i = 0; i < active.size(); ++i) {
-        auto* animator = dynamic_cast<platform::Animator*>(active[i]);
+        auto* animator = platform::ComponentCast<platform::Animator>(active[i]);
         if (!animator || !animator->enabled || !ComponentAccess::isEnableCalled(*animator)) continue;
         const platform::GameObject& owner = animator->gameObject();
         // An earlier event may have switched this object off or destroyed it.

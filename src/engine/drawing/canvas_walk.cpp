@@ -8,7 +8,8 @@ namespace {
 void Collect(const platform::GameObject& o, std::vector<platform::Canvas*>& out) {
     if (!o.activeInHierarchy()) return;
     for (const auto& c : o.components())
-        if (auto* canvas = dynamic_cast<platform::Canvas*>(c.get()); canvas && canvas->enabled) out.push_back(canvas);
+        if (auto* canvas = platform::ComponentCast<platform::Canvas>(c.get()); canvas && canvas->enabled)
+            out.push_back(canvas);
     for (const auto& child : o.children()) Collect(*child, out);
 }
 

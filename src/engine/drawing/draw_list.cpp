@@ -110,11 +110,11 @@ public:
         if (!o.activeInHierarchy()) return;
         for (const auto& c : o.components()) {
             if (!c->enabled) continue;
-            if (const auto* sr = dynamic_cast<const SpriteRenderer*>(c.get()))
+            if (const auto* sr = ComponentCast<SpriteRenderer>(c.get()))
                 AddSprite(o, *sr);
-            else if (const auto* line = dynamic_cast<const LineRenderer*>(c.get()))
+            else if (const auto* line = ComponentCast<LineRenderer>(c.get()))
                 AddLine(*line);
-            else if (const auto* ps = dynamic_cast<const ParticleSystem*>(c.get()))
+            else if (const auto* ps = ComponentCast<ParticleSystem>(c.get()))
                 AddParticles(*ps);
         }
         for (const auto& child : o.children()) Walk(*child);
@@ -287,9 +287,9 @@ void BuildDrawList(const platform::Scene& scene, DrawList& out) {
         WalkCanvas(*canvas, [&](const GameObject& o, Rect rect) {
             for (const auto& c : o.components()) {
                 if (!c->enabled) continue;
-                if (const auto* image = dynamic_cast<const Image*>(c.get()))
+                if (const auto* image = ComponentCast<Image>(c.get()))
                     AddImage(writer, o, *image, rect, scale);
-                else if (const auto* text = dynamic_cast<const Text*>(c.get()))
+                else if (const auto* text = ComponentCast<Text>(c.get()))
                     AddText(writer, *text, rect, scale);
             }
         });

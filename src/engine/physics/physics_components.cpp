@@ -132,7 +132,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     // The same rule as the world's: the nearest enabled Rigidbody2D on the object or above it.
     for (GameObject* o = &gameObject(); o; o = o->parent()) {
         for (const auto& c : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->enabled && o->activeInHierarchy()) return rb;
+            if (auto* rb = ComponentCast<Rigidbody2D>(c.get()); rb && rb->enabled && o->activeInHierarchy()) return rb;
     }
     return nullptr;
 }

@@ -1,0 +1,192 @@
+// Hazards: the laser, the turret with its countdown, the trap spike with its base, and thorns.
+#include "content/art/sprite_list.h"
+#include "content/art/toon.h"
+
+#include <string>
+
+namespace art {
+
+namespace {
+
+constexpr Color kSteel = Hex(0x6f7a96);
+constexpr Color kLaserRed = Hex(0xff2f5a);
+
+// Faces right (+x): the beam leaves the lens at the right edge.
+void PaintLaserEmitter(Canvas& c) {
+    const float S = c.w();
+    RoundRect body{6, S * 0.22f, S * 0.62f, S * 0.56f, 12};
+    Blob(c, body, kSteel, {.outlinePx = 3, .gloss = 0.35f});
+    RoundRect nozzle{S * 0.6f, S * 0.34f, S * 0.3f, S * 0.32f, 6};
+    Blob(c, nozzle, Darker(kSteel, 0.2f), {.outlinePx = 3, .shadowAlpha = 0.2f, .gloss = 0.3f});
+    for (int i = 0; i < 3; ++i)
+        c.Fill(RoundRect{S * 0.14f + i * 10.f, S * 0.36f, 5, S * 0.28f, 2.5f}, Hex(0x2a2e40, 0.6f));
+    Vector2 lens{S * 0.88f, S / 2};
+    c.Fill(Circle{lens, S * 0.2f}, Paint::Radial(lens, S * 0.2f, WithAlpha(kLaserRed, 0.7f), WithAlpha(kLaserRed, 0)));
+    c.Fill(Circle{lens, S * 0.1f}, Hex(0x4a0a1a));
+    c.Fill(Circle{lens, S * 0.08f}, Paint::Radial({lens.x - 2, lens.y - 2}, S * 0.09f, Hex(0xffd0dc), kLaserRed));
+    // Warning light on top.
+    c.Fill(Circle{{S * 0.36f, S * 0.22f}, 7}, Hex(0x2a2e40));
+    c.Fill(Circle{{S * 0.36f, S * 0.22f}, 5}, Hex(0xffd23f));
+}
+
+// A strip stretched along x by the line drawer: a white-hot core fading to red at the edges.
+void PaintLaserBeam(Canvas& c) {
+    const float H = c.h();
+    for (int y = 0; y < c.height(); ++y) {
+        float t = std::fabs((y + 0.5f) / H * 2 - 1); // 0 centre, 1 edge
+        Color col = t < 0.18f   ? Hex(0xffffff)
+                    : t < 0.42f ? Mix(Hex(0xffe0e8), kLaserRed, (t - 0.18f) / 0.24f)
+                                : WithAlpha(kLaserRed, std::pow(1 - (t - 0.42f) / 0.58f, 2.f) * 0.85f);
+        for (int x = 0; x < c.width(); ++x) c.Blend(x, y, col, 1);
+    }
+}
+
+// `lit` pips of five glow green; -1 paints the body with a dark display.
+void PaintTurret(Canvas& c, int lit) {
+    const float S = c.w();
+    // Barrels on both sides: it fires left and right at once.
+    for (int side : {-1, 1}) {
+        float x = side < 0 ? 4 : S * 0.72f;
+        RoundRect barrel{x, S * 0.4f, S * 0.24f, S * 0.2f, 5};
+        Blob(c, barrel, Darker(kSteel, 0.25f), {.outlinePx = 3, .gloss = 0.35f});
+        c.Fill(RoundRect{side < 0 ? x : x + S * 0.24f - 8, S * 0.38f, 8, S * 0.24f, 3}, Hex(0x2a2e40));
+    }
+    RoundRect body{S * 0.18f, S * 0.14f, S * 0.64f, S * 0.78f, 18};
+    Blob(c, body, Hex(0xe05a4a), {.outlinePx = 3, .gloss = 0.4f});
+    // Rivets and a dark base band.
+    c.Fill(Intersect(RoundRect{body.x, body.y + body.h * 0.82f, body.w, body.h, 0}, body), Hex(0x5a1a20, 0.45f));
+    for (float x : {body.x + 10, body.x + body.w - 10}) c.Fill(Circle{{x, body.y + 10}, 3}, Hex(0xffd0c0, 0.8f));
+    // Display window with five pips in a column.
+    RoundRect screen{S * 0.36f, S * 0.24f, S * 0.28f, S * 0.56f, 8};
+    c.Fill(Grow(screen, 2.5f), Hex(0x2a1820));
+    c.Fill(screen, Paint::Vertical(screen.y, screen.y + screen.h, Hex(0x1a2a2a), Hex(0x0e1818)));
+    for (int i = 0; i < 5; ++i) {
+        // The lowest pip goes out last, so the column drains from the top.
+        bool on = lit >= 0 && (4 - i) < lit;
+        Vector2 p{S / 2, screen.y + screen.h * (i + 0.5f) / 5};
+        Color col = lit == 1 ? Hex(0xff4a3a) : lit == 2 ? Hex(0xffa030) : Hex(0x5aff7a);
+        if (on) {
+            c.Fill(Circle{p, 9}, Paint::Radial(p, 9, WithAlpha(col, 0.6f), WithAlpha(col, 0)));
+            c.Fill(Circle{p, 5}, Paint::Radial({p.x - 1, p.y - 1}, 6, Lighter(col, 0.6f), col));
+        } else {
+            c.Fill(Circle{p, 4.5f}, Hex(0x2e4444));
+        }
+    }
+    c.Fill(Intersect(Ellipse{{screen.x + screen.w * 0.3f, screen.y + 6}, screen.w * 0.3f, 5}, screen),
+           Hex(0xffffff, 0.18f));
+}
+
+void PaintBullet(Canvas& c) {
+    const float W = c.w(), H = c.h();
+    c.Fill(Capsule{{H / 2, H / 2}, {W - H / 2, H / 2}, H * 0.5f},
+           Paint::Radial({W * 0.6f, H / 2}, W * 0.5f, Hex(0xffb040, 0.6f), Hex(0xff6020, 0)));
+    Capsule core{{H * 0.7f, H / 2}, {W - H * 0.6f, H / 2}, H * 0.28f};
+    c.Fill(Grow(core, 2), Hex(0x8a2a00));
+    c.Fill(core, Paint::Linear({H * 0.4f, 0}, {W, 0}, Hex(0xffa030), Hex(0xfff6c0)));
+    c.Fill(Capsule{{H, H * 0.4f}, {W - H, H * 0.4f}, 1.5f}, Hex(0xffffff, 0.7f));
+}
+
+void PaintMuzzleFlash(Canvas& c) {
+    const float S = c.w();
+    const Vector2 m{S / 2, S / 2};
+    c.Fill(Circle{m, S * 0.48f}, Paint::Radial(m, S * 0.48f, Hex(0xfff0a0, 0.9f), Hex(0xff8020, 0)));
+    c.Fill(Star(m, S * 0.46f, S * 0.2f, 8, 0.2f), Hex(0xffb030, 0.9f));
+    c.Fill(Star(m, S * 0.3f, S * 0.14f, 8), Hex(0xfff2b0));
+    c.Fill(Circle{m, S * 0.12f}, Hex(0xffffff));
+}
+
+void PaintTrapSpike(Canvas& c) {
+    const float W = c.w(), H = c.h();
+    RoundRect bar{4, H * 0.64f, W - 8, H * 0.3f, 6};
+    Polygon teeth = Spikes(8, W - 8, H * 0.7f, 5, 5);
+    c.Shadow(teeth, {0, 3}, 4, Hex(0x101020, 0.3f));
+    c.Fill(Grow(teeth, 2.5f), Hex(0x2a2e40));
+    c.Fill(teeth, Paint::Linear({0, 0}, {W / 10, 0}, Hex(0xf0f4ff), Hex(0x9aa4c0)));
+    // Shade the right face of every tooth.
+    for (int i = 0; i < 5; ++i) {
+        float x0 = 8 + (W - 16) * i / 5, x1 = 8 + (W - 16) * (i + 1) / 5;
+        c.Fill(Polygon{{{(x0 + x1) / 2, 5}, {x1, H * 0.7f}, {(x0 + x1) / 2, H * 0.7f}}}, Hex(0x4a5070, 0.4f));
+    }
+    Blob(c, bar, Hex(0x8a5ac8), {.outlinePx = 2.5f, .shadowAlpha = 0.2f, .gloss = 0.35f});
+    for (int i = 0; i < 4; ++i) c.Fill(Circle{{W * (0.15f + 0.233f * i), bar.y + bar.h / 2}, 3}, Hex(0xe8d8ff));
+}
+
+// The base shows three lamps; each fill image lights one lamp at the same place, so the fill
+// sprites are laid exactly over the base.
+Vector2 LampCentre(Canvas& c, int i) { return {c.w() * (0.28f + 0.22f * i), c.h() * 0.52f}; }
+
+void PaintSpikeBase(Canvas& c) {
+    const float W = c.w(), H = c.h();
+    RoundRect body{4, 6, W - 8, H - 14, 12};
+    Blob(c, body, Hex(0x5a6078), {.outlinePx = 3, .gloss = 0.3f});
+    c.Fill(Intersect(RoundRect{0, body.y, W, 8, 0}, body), Hex(0xffd23f));
+    for (int i = 0; i < 6; ++i) {
+        float x = body.x + i * 22.f;
+        c.Fill(Intersect(Polygon{{{x, body.y + 8}, {x + 10, body.y + 8}, {x + 18, body.y}, {x + 8, body.y}}},
+                         RoundRect{0, body.y, W, 8, 0}),
+               Hex(0x2a2430, 0.8f));
+    }
+    for (int i = 0; i < 3; ++i) {
+        Vector2 p = LampCentre(c, i);
+        c.Fill(Circle{p, 12}, Hex(0x22222e));
+        c.Fill(Circle{p, 9}, Paint::Radial({p.x - 2, p.y - 2}, 10, Hex(0x585a6a), Hex(0x34343f)));
+    }
+}
+
+void PaintSpikeFill(Canvas& c, int lamp) {
+    Vector2 p = LampCentre(c, lamp);
+    const Color col = lamp == 2 ? Hex(0xff3a3a) : Hex(0xffa02a);
+    c.Fill(Circle{p, 18}, Paint::Radial(p, 18, WithAlpha(col, 0.7f), WithAlpha(col, 0)));
+    c.Fill(Circle{p, 9}, Paint::Radial({p.x - 3, p.y - 3}, 11, Hex(0xfff4c0), col));
+    c.Fill(Circle{{p.x - 3, p.y - 3}, 2.5f}, Hex(0xffffff));
+}
+
+void PaintThorns(Canvas& c) {
+    const float W = c.w(), H = c.h();
+    // Dark purple brambles with pale, red-tipped thorns: they read as danger on every world's ground.
+    const Color vine = Hex(0x8a4aa0), ink = Hex(0x2a1030);
+    for (int i = 0; i < 9; ++i) {
+        float x = W * (0.08f + 0.105f * i), y = H * (0.5f + 0.16f * Hash01(i, 3));
+        float lean = (Hash01(i, 5) - 0.5f) * 16;
+        Polygon t{{{x - 7, y + 6}, {x + lean, y - H * 0.46f}, {x + 7, y + 6}}};
+        c.Fill(Grow(t, 2), ink);
+        c.Fill(t, Paint::Vertical(y - H * 0.46f, y, Hex(0xffffff), Hex(0xf0d8e4)));
+        c.Fill(Intersect(t, RoundRect{0, y - H * 0.46f, W, H * 0.09f, 0}), Hex(0xe8304a));
+    }
+    for (int k = 0; k < 3; ++k) {
+        float y = H * (0.62f + 0.11f * k);
+        for (int i = 0; i < 8; ++i) {
+            float x0 = 8 + (W - 16) * i / 8.f, x1 = 8 + (W - 16) * (i + 1) / 8.f;
+            float y0 = y + std::sin(i * 1.7f + k) * 5, y1 = y + std::sin((i + 1) * 1.7f + k) * 5;
+            c.Fill(Capsule{{x0 + 2, y0}, {x1 - 2, y1}, 6.5f}, ink);
+            c.Fill(Capsule{{x0 + 2, y0}, {x1 - 2, y1}, 4.5f},
+                   Paint::Vertical(y - 5, y + 5, Lighter(vine, 0.25f), Darker(vine, 0.1f)));
+        }
+    }
+    // Small hooked barbs along the vines.
+    for (int i = 0; i < 7; ++i) {
+        Vector2 p{W * (0.12f + 0.125f * i), H * (0.64f + 0.11f * (i % 3))};
+        Polygon barb{{{p.x - 3, p.y}, {p.x + 5, p.y - 8}, {p.x + 3, p.y}}};
+        c.Fill(Grow(barb, 1.2f), ink);
+        c.Fill(barb, Hex(0xfff4e8));
+    }
+}
+
+} // namespace
+
+void AddHazardSprites(SpriteList& list) {
+    list.Add("laser_emitter", 96, 96, PaintLaserEmitter);
+    list.Add("laser_beam", 64, 32, PaintLaserBeam);
+    list.Add("turret_body", 128, 128, [](Canvas& c) { PaintTurret(c, -1); });
+    for (int n = 5; n >= 1; --n)
+        list.Add("turret_" + std::to_string(n), 128, 128, [n](Canvas& c) { PaintTurret(c, n); });
+    list.Add("bullet", 48, 24, PaintBullet);
+    list.Add("muzzle_flash", 64, 64, PaintMuzzleFlash);
+    list.Add("trap_spike", 128, 64, PaintTrapSpike);
+    list.Add("spike_base", 128, 64, PaintSpikeBase);
+    for (int i = 0; i < 3; ++i)
+        list.Add("spike_fill_" + std::to_string(i + 1), 128, 64, [i](Canvas& c) { PaintSpikeFill(c, i); });
+    list.Add("thorns", 128, 48, PaintThorns);
+}
+
+} // namespace art
