@@ -122,7 +122,7 @@ void BuildWorldCard(Menu& m, GameObject* choice, int world, float x, menu::World
     worldButton = card->AddComponent<menu::WorldBUttonSC>();
     GameObject* picture = CreateUiObject(m.scene, card, "Picture", {0, 70}, {254, 160});
     AddImage(picture, kWorldColor[world - 1], kWorldBackground[world - 1]);
-    Text* title = InkLabel(m.scene, card, "Title", {0, -45}, {284, 50}, 30);
+    Text* title = InkLabel(m.scene, card, "Title", {0, -45}, {284, 50}, 28);
     if (world == 1) m.text->Arenafirst = title;
     if (world == 2) m.text->ArenaSecond = title;
     if (world == 3) {
@@ -419,11 +419,11 @@ void BuildDailyReward(Menu& m) {
     AddImage(gift, style::kRed, "icon_gift")->preserveAspect = true;
     m.text->dayText = InkLabel(s, card, "dayText", {-45, -50}, {200, 60}, 42);
     reward->dailyRewardDayCounterText = InkLabel(s, card, "dailyRewardDayCounterText", {85, -50}, {100, 60}, 42);
-    CreateLabel(s, card, "RewardAmount", "+25", {0, -110}, {200, 50}, 38, style::kGold);
+    CreateLabel(s, card, "RewardAmount", "+25", {0, -100}, {200, 50}, 38, style::kGold);
     Button* claim =
-        CreateButton(s, card, Pill({-100, -185}, {260, 90}, style::kGreen, "button_green", 40), reward, "ClaimButton");
+        CreateButton(s, card, Pill({-100, -170}, {260, 86}, style::kGreen, "button_green", 40), reward, "ClaimButton");
     m.text->claimText = ButtonCaption(claim);
-    CreateButton(s, card, Round({150, -185}, "icon_video", style::kYellow, "button_round_yellow", 96), reward,
+    CreateButton(s, card, Round({150, -170}, "icon_video", style::kYellow, "button_round_yellow", 90), reward,
                  "WatchAdButton");
     popup->SetActive(false);
 }

@@ -44,7 +44,8 @@ void BuildStartupScene(Scene& scene) {
     GameObject* logo = CreateFill(scene, canvas, "companyLogoPanel");
     GameObject* emblem = CreateUiObject(scene, logo, "Logo", {0, 40}, {380, 380});
     AddImage(emblem, style::kBlue, "logo_emblem")->preserveAspect = true;
-    CreateLabel(scene, logo, "MakerName", "DORVEL GAMES", {0, -230}, {800, 80}, style::kHeadingSize, style::kCream);
+    // The maker's name sits on the emblem's ribbon.
+    CreateLabel(scene, logo, "MakerName", "DORVEL GAMES", {0, -66}, {300, 56}, 32, style::kCream);
 
     GameObject* splash = CreateFill(scene, canvas, "splashPanel");
     AddImage(splash, Color::Rgb(72, 150, 232), "background_w1");
