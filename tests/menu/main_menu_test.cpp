@@ -26,6 +26,14 @@ TEST_F(MainMenu, RegistryPublishesTheServicesOfManagers) {
     EXPECT_EQ(store.GetInt("TotalCoin"), 0);
 }
 
+TEST_F(MainMenu, NextMenuOverwritesTheSlots) {
+    Load("Menu");
+    Load("Menu");
+    ASSERT_NE(menu::MainSceneManager::Settings(), nullptr);
+    EXPECT_EQ(menu::MainSceneManager::Settings(), Find("Managers")->GetComponent<menu::MainSceneSettingsManager>());
+    EXPECT_EQ(menu::MainSceneManager::UI(), Find("Managers")->GetComponent<menu::MainSceneUIManager>());
+}
+
 TEST_F(MainMenu, FirstStartShowsABalanceOfZero) {
     Load("Menu");
     Frames(1);

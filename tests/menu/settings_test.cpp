@@ -1,3 +1,4 @@
+#include "menu/main_scene_audio_manager.h"
 #include "menu/main_scene_manager.h"
 #include "menu/main_scene_settings_manager.h"
 #include "menu_fixture.h"
@@ -29,6 +30,19 @@ TEST_F(SettingsScreen, FirstVisitStoresTheSettingsServiceDefaults) {
     EXPECT_EQ(store.GetInt("Vibration"), 1);
     EXPECT_EQ(store.GetString("Language"), "English");
     EXPECT_TRUE(Find("BackGroundMusic")->GetComponent<platform::AudioSource>()->loop);
+}
+
+TEST_F(SettingsScreen, SoundServiceStoresMusicUnscaled) {
+    Load("Menu");
+    // The settings service halves what it is given; the sound service's own control does not.
+    menu::MainSceneManager::Settings()->ChangeMusicVolume(0.25f);
+    EXPECT_FLOAT_EQ(store.GetFloat("Music"), 0.125f);
+    menu::MainSceneManager::Audio()->ChangeMusicVolume(0.25f);
+    EXPECT_FLOAT_EQ(store.GetFloat("Music"), 0.25f);
+    EXPECT_FLOAT_EQ(MusicSourceVolume(), 0.25f);
+    menu::MainSceneManager::Audio()->ChangeSoundsVolume(0);
+    EXPECT_EQ(store.GetInt("Sounds"), 0);
+    EXPECT_FLOAT_EQ(Find("ButtonSounds")->GetComponent<platform::AudioSource>()->volume, 0);
 }
 
 TEST_F(SettingsScreen, TogglesStoreTheirValues) {
