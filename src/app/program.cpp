@@ -13,6 +13,7 @@
 #include "backends/sdl/window/desktop_app.h"
 #include "backends/sdl/window/window.h"
 #include "backends/sdl/window/window_loop.h"
+#include "content/art/sprite_kit.h"
 #include "content/scenes/menu_scene.h"
 #include "content/sound/sound_kit.h"
 #include "engine/clock/system_clock.h"
@@ -113,6 +114,7 @@ int RunProgram(const Options& options) {
     sim.Install(services);
     platform::InstallServices(services);
 
+    art::RegisterSprites();
     content::RegisterSounds();
     std::optional<sdl::SdlAudio> audio; // the device plays the mixer; headless runs stay silent
     if (window) audio.emplace();
