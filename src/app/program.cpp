@@ -119,9 +119,9 @@ int RunProgram(const Options& options) {
     std::optional<sdl::SdlAudio> audio; // the device plays the mixer; headless runs stay silent
     if (window) audio.emplace();
     RegisterDemoScene();
-    content::RegisterMenuScenes({{simOptions.config.videoChannelUrl, simOptions.config.storePackageId,
-                                  simOptions.config.privacyPolicyUrl},
-                                 {}});
+    content::RegisterMenuScenes(
+        {{simOptions.config.videoChannelUrl, simOptions.config.storePackageId, simOptions.config.privacyPolicyUrl},
+         {}});
     if (options.level) {
         prefs.SetInt("CurrentLevel", *options.level);
         prefs.SetInt("LevelNow", *options.level);
