@@ -14,6 +14,8 @@
 #include "backends/sdl/window/window.h"
 #include "backends/sdl/window/window_loop.h"
 #include "content/art/sprite_kit.h"
+#include "content/levels/level_library.h"
+#include "content/scenes/game_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/sound/sound_kit.h"
 #include "engine/clock/system_clock.h"
@@ -119,6 +121,8 @@ int RunProgram(const Options& options) {
     std::optional<sdl::SdlAudio> audio; // the device plays the mixer; headless runs stay silent
     if (window) audio.emplace();
     RegisterDemoScene();
+    content::LevelLibrary::SetDirectory(options.contentDir + "/levels");
+    content::RegisterGameScene();
     content::RegisterMenuScenes(
         {{simOptions.config.videoChannelUrl, simOptions.config.storePackageId, simOptions.config.privacyPolicyUrl},
          {}});

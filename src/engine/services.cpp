@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/review.h"
 #include "platform/time.h"
+#include "platform/vibration.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,12 @@ T& Require(T* p, const char* what) {
     return *p;
 }
 
+// Desktop and headless runs have no vibrator; the game's calls are then simply dropped.
+class SilentVibration final : public Vibration {
+public:
+    void Vibrate(std::int64_t) override {}
+};
+
 } // namespace
 
 void InstallServices(const Services& services) { gServices = services; }
@@ -64,6 +71,11 @@ Notifications& GetNotifications() { return Require(gServices.notifications, "the
 Log& GetLog() {
     static StderrLog fallback;
     return gServices.log ? *gServices.log : fallback;
+}
+
+Vibration& GetVibration() {
+    static SilentVibration silent;
+    return gServices.vibration ? *gServices.vibration : silent;
 }
 
 } // namespace platform

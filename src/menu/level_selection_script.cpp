@@ -1,8 +1,8 @@
 #include "menu/level_selection_script.h"
 
+#include "core/level_complete_script.h"
 #include "menu/level_button_script.h"
 #include "menu/level_menu_system.h"
-#include "menu/level_template_flags.h"
 #include "menu/main_scene_level_manager.h"
 #include "menu/main_scene_manager.h"
 #include "platform/prefs.h"
@@ -47,14 +47,16 @@ void LevelSelectionScript::Build(const std::vector<platform::Ref<platform::GameO
         if (!script) continue;
         if (script->levelText) script->levelText->text = std::to_string(i + 1);
         script->level = i;
-        LevelTemplateFlags flags;
-        if (const platform::GameObject* level = levels[i].Get()) LevelTemplateFlags::Read(*level, flags);
+        const core::LevelCompleteScript* info =
+            levels[i] ? levels[i]->GetComponent<core::LevelCompleteScript>() : nullptr;
+        const bool isComplete = info && info->isLevelComplete;
+        const bool isPlayable = info && info->isLevelPlayable;
         // Nothing writes the keys the list service marks templates from, so the list also follows the
         // progress the level screen shows: levels before "LevelCount" are done, that one is next.
         const int index = firstLevel + i;
-        if (flags.isLevelComplete || index < levelCount)
+        if (isComplete || index < levelCount)
             if (auto* image = copy->GetComponent<platform::Image>()) image->sprite = script->levelCompleteSprite;
-        if (flags.isLevelPlayable || index <= levelCount)
+        if (isPlayable || index <= levelCount)
             if (auto* button = copy->GetComponent<platform::Button>()) button->interactable = true;
     }
 }

@@ -1,6 +1,6 @@
 #include "menu/main_scene_level_manager.h"
 
-#include "menu/level_template_flags.h"
+#include "core/level_complete_script.h"
 #include "platform/prefs.h"
 
 #include <string>
@@ -24,21 +24,15 @@ void MainSceneLevelManager::GetAvaliableLevels() {
     for (size_t i = 0; i < levels->size(); ++i) {
         const std::string n = std::to_string(i);
         if (prefs.GetInt("CompleteWorld" + w + "Level" + n) != 1) continue;
-        if (platform::GameObject* level = (*levels)[i].Get()) {
-            LevelTemplateFlags flags;
-            LevelTemplateFlags::Read(*level, flags);
-            flags.isLevelComplete = true;
-            flags.isLevelPlayable = true;
-            flags.levelTimer = prefs.GetInt("World" + w + "Level" + n + "Time");
-            LevelTemplateFlags::Write(*level, flags);
-        }
-        if (i + 1 < levels->size())
-            if (platform::GameObject* next = (*levels)[i + 1].Get()) {
-                LevelTemplateFlags flags;
-                LevelTemplateFlags::Read(*next, flags);
-                flags.isLevelPlayable = true;
-                LevelTemplateFlags::Write(*next, flags);
+        if (platform::GameObject* level = (*levels)[i].Get())
+            if (auto* info = level->GetComponent<core::LevelCompleteScript>()) {
+                info->isLevelComplete = true;
+                info->isLevelPlayable = true;
+                info->levelTimer = prefs.GetInt("World" + w + "Level" + n + "Time");
             }
+        if (i + 1 < levels->size())
+            if (platform::GameObject* next = (*levels)[i + 1].Get())
+                if (auto* info = next->GetComponent<core::LevelCompleteScript>()) info->isLevelPlayable = true;
     }
 }
 

@@ -17,6 +17,7 @@ class Random;
 class ReviewService;
 class Time;
 struct Screen;
+class Vibration;
 
 /// Every service the game reaches, installed by the program before the first scene. Each header's
 /// Get… accessor reads its slot here and stops the program with a clear message when it is empty.
@@ -37,6 +38,7 @@ struct Services {
     Analytics* analytics = nullptr;
     Messaging* messaging = nullptr;
     Notifications* notifications = nullptr;
+    Vibration* vibration = nullptr; ///< optional: absent means a silent vibrator
 };
 
 /// Makes `services` the ones the accessors return; the caller keeps them alive.

@@ -1,7 +1,9 @@
 #include "content/scenes/menu_scene.h"
 
+#include "content/levels/level_library.h"
 #include "content/scenes/menu_layout.h"
 #include "content/scenes/startup_scene.h"
+#include "core/level_complete_script.h"
 #include "menu/daily_reward.h"
 #include "menu/exit_game_script.h"
 #include "menu/go_market.h"
@@ -277,10 +279,15 @@ void BuildWorldList(Menu& m) {
 }
 
 void BuildLevelList(Menu& m) {
-    // The list service's entries, one small object per level of worlds 1 and 2.
+    // The list service's entries: one small object per level of worlds 1 and 2 carrying the
+    // level-completion flags the list reads, rather than the game's whole level trees.
     GameObject* holder = m.scene.CreateObject("MenuLevelTemplates");
     for (int i = 0; i < std::min(m.levelCount, menu::LevelMenuSystem::kFirstLevelOfWorld3); ++i) {
         GameObject* entry = m.scene.CreateObject("Level" + std::to_string(i), holder);
+        auto* info = entry->AddComponent<core::LevelCompleteScript>();
+        const bool isWorldOne = i < menu::LevelMenuSystem::kFirstLevelOfWorld2;
+        info->worldValue = isWorldOne ? 1 : 2;
+        info->levelValue = isWorldOne ? i : i - menu::LevelMenuSystem::kFirstLevelOfWorld2;
         (i < menu::LevelMenuSystem::kFirstLevelOfWorld2 ? m.levels->worldOneLevels : m.levels->worldTwoLevels)
             .push_back(entry);
     }
@@ -492,7 +499,7 @@ void BuildLoading(Menu& m) {
 
 void BuildMenuScene(Scene& scene, const MenuSceneConfig& config) {
     Menu m{scene, config};
-    m.levelCount = config.levelCount ? config.levelCount() : menu::LevelMenuSystem::kAllLevels;
+    m.levelCount = config.levelCount ? config.levelCount() : static_cast<int>(LevelLibrary::Files().size());
     if (m.levelCount < 1 || m.levelCount > menu::LevelMenuSystem::kAllLevels) {
         LogWarning("menu", "the level list holds " + std::to_string(m.levelCount) + " levels; the menu shows " +
                                std::to_string(std::clamp(m.levelCount, 1, menu::LevelMenuSystem::kAllLevels)));

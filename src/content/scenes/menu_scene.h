@@ -17,7 +17,7 @@ struct MenuLinks {
 struct MenuSceneConfig {
     MenuLinks links;
     /// How many levels the game's list holds; the level screen gets one button per level. Asked at
-    /// every build of "Menu"; unset: the full 78.
+    /// every build of "Menu"; unset: the level files LevelLibrary reads.
     std::function<int()> levelCount;
 };
 

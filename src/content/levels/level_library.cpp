@@ -1,0 +1,119 @@
+#include "content/levels/level_library.h"
+
+#include "content/levels/level_builder.h"
+#include "content/levels/level_loader.h"
+#include "content/prefabs/world_kinds.h"
+#include "platform/log.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+#ifndef DORVEL_CONTENT_DIR
+#define DORVEL_CONTENT_DIR "content"
+#endif
+
+namespace content {
+
+namespace {
+
+struct Cache {
+    std::string directory = std::string(DORVEL_CONTENT_DIR) + "/levels";
+    bool isRead = false;
+    std::vector<LevelFile> files;
+    std::vector<std::string> problems;
+    std::vector<platform::Ref<platform::GameObject>> templates;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+std::string FileName(int index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level_%02d", index);
+    return name;
+}
+
+void ReadAll(Cache& c) {
+    c.isRead = true;
+    c.files.clear();
+    c.problems.clear();
+    // Which level_NN.json exist: the list runs from 00 up to the highest, and a gap is a problem.
+    std::set<int> present;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(c.directory, ec)) {
+        std::string n = entry.path().filename().string();
+        int index = -1;
+        char tail[8] = {};
+        if (n.size() == 13 && std::sscanf(n.c_str(), "level_%2d.%4s", &index, tail) == 2 && std::string(tail) == "json")
+            present.insert(index);
+    }
+    if (ec)
+        c.problems.push_back("content/levels: the folder " + c.directory + " cannot be read (" + ec.message() + ")");
+    int count = present.empty() ? 0 : *present.rbegin() + 1;
+    for (int i = 0; i < count; ++i) {
+        std::string display = "content/levels/" + FileName(i) + ".json";
+        LevelFile level;
+        if (!present.count(i)) {
+            c.problems.push_back(display + ": is missing; the levels must be numbered without gaps");
+            level.path = display;
+        } else {
+            LoadLevel(c.directory + "/" + FileName(i) + ".json", display, LevelKinds(), level, c.problems);
+        }
+        c.files.push_back(std::move(level));
+    }
+    for (const std::string& p : c.problems) platform::LogError("level", p);
+}
+
+} // namespace
+
+void LevelLibrary::SetDirectory(std::string directory) {
+    Reset();
+    TheCache().directory = std::move(directory);
+}
+
+const std::string& LevelLibrary::Directory() { return TheCache().directory; }
+
+const std::vector<LevelFile>& LevelLibrary::Files() {
+    Cache& c = TheCache();
+    if (!c.isRead) ReadAll(c);
+    return c.files;
+}
+
+const std::vector<std::string>& LevelLibrary::Problems() {
+    Files();
+    return TheCache().problems;
+}
+
+const std::vector<platform::Ref<platform::GameObject>>& LevelLibrary::Templates() {
+    Cache& c = TheCache();
+    const std::vector<LevelFile>& files = Files();
+    bool valid = c.templates.size() == files.size();
+    for (const auto& t : c.templates) valid = valid && t;
+    if (valid) return c.templates;
+    c.templates.clear();
+    for (size_t i = 0; i < files.size(); ++i) {
+        // A broken file keeps its index as a level without content (it cannot be won).
+        LevelFile safe;
+        bool broken = false;
+        for (const std::string& p : c.problems) broken = broken || p.rfind(files[i].path, 0) == 0;
+        if (broken) safe.path = files[i].path;
+        c.templates.push_back(
+            BuildLevelTemplate(broken ? safe : files[i], LevelKinds(), FileName(static_cast<int>(i))));
+    }
+    return c.templates;
+}
+
+void LevelLibrary::Reset() {
+    Cache& c = TheCache();
+    c.isRead = false;
+    c.files.clear();
+    c.problems.clear();
+    c.templates.clear();
+}
+
+std::string LevelLibrary::SolutionPath(int index) { return TheCache().directory + "/" + FileName(index) + ".solution"; }
+
+} // namespace content

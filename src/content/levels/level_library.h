@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/levels/level_file.h"
+#include "platform/game_object.h"
+#include "platform/object_handle.h"
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+/// The game's levels: the files content/levels/level_NN.json (NN = 00, 01, … without gaps), read
+/// once per process, and the level templates built from them once per runtime.
+class LevelLibrary {
+public:
+    /// The folder holding the level files (default: the source tree's content/levels).
+    static void SetDirectory(std::string directory);
+    static const std::string& Directory();
+    /// The files in level-index order. A broken file stays in its place as an empty level.
+    static const std::vector<LevelFile>& Files();
+    /// Every problem found in the files, one line each, as logged under "[level]".
+    static const std::vector<std::string>& Problems();
+    /// The templates in level-index order; rebuilt when the runtime that held them is gone.
+    static const std::vector<platform::Ref<platform::GameObject>>& Templates();
+    /// Forgets what was read, so the next call reads the folder again.
+    static void Reset();
+    /// The path of level `index`'s recorded solution (level_NN.solution).
+    static std::string SolutionPath(int index);
+};
+
+} // namespace content

@@ -1,0 +1,42 @@
+#include "content/prefabs/effect_prefabs.h"
+
+#include "content/prefabs/prefab_parts.h"
+#include "platform/assets.h"
+#include "platform/scene.h"
+
+namespace content {
+
+namespace {
+
+platform::GameObject* MakeBurst(const char* name, platform::Color color, int count, float directionDeg, float spreadDeg,
+                                const char* sprite = "particle_dot") {
+    platform::GameObject* t = platform::CreateTemplate(name);
+    auto& ps = parts::Burst(*t, color, count, true);
+    ps.settings.directionDeg = directionDeg;
+    ps.settings.spreadDeg = spreadDeg;
+    ps.settings.sprite = platform::Assets::FindSprite(sprite);
+    return t;
+}
+
+bool AllPresent(const EffectTemplates& e) {
+    return e.leftImpact && e.rightImpact && e.breakWorld1 && e.breakWorld2 && e.breakWorld3 && e.frameEffect &&
+           e.keyEffect;
+}
+
+} // namespace
+
+const EffectTemplates& GetEffectTemplates() {
+    static EffectTemplates cache;
+    if (AllPresent(cache)) return cache;
+    // Impacts spray away from the side the bullet came from.
+    cache.leftImpact = MakeBurst("ImpactLeft", platform::Color::Rgb(255, 230, 150), 10, 180, 90, "impact_burst");
+    cache.rightImpact = MakeBurst("ImpactRight", platform::Color::Rgb(255, 230, 150), 10, 0, 90, "impact_burst");
+    cache.breakWorld1 = MakeBurst("BreakWorld1", platform::Color::Rgb(200, 140, 80), 20, 90, 360, "wood_shard_1");
+    cache.breakWorld2 = MakeBurst("BreakWorld2", platform::Color::Rgb(170, 220, 255), 20, 90, 360);
+    cache.breakWorld3 = MakeBurst("BreakWorld3", platform::Color::Rgb(255, 150, 210), 20, 90, 360);
+    cache.frameEffect = MakeBurst("FrameEffect", platform::Color::Rgb(190, 200, 230), 24, 90, 360);
+    cache.keyEffect = MakeBurst("KeyEffect", platform::Color::Rgb(120, 210, 255), 16, 90, 360);
+    return cache;
+}
+
+} // namespace content

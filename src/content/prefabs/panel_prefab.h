@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/levels/level_kinds.h"
+
+namespace content {
+
+/// "panel": a thin breakable panel, "PinkPanel" or "BluePanel" (tag "BreakableBox").
+KindSpec PanelKind();
+
+} // namespace content

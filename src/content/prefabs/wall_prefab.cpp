@@ -1,0 +1,23 @@
+#include "content/prefabs/wall_prefab.h"
+
+#include "content/prefabs/physics_layers.h"
+#include "content/prefabs/prefab_parts.h"
+
+namespace content {
+
+KindSpec WallKind() {
+    KindSpec k;
+    k.kind = "wall";
+    k.summary = "a solid wall, not on the ground layer: it stops the character but never bounces it";
+    k.params = {ParamSpec::Number("width").Optional(0.3).AtLeast(0, true),
+                ParamSpec::Number("height").Optional(9.0).AtLeast(0, true)};
+    k.build = [](platform::GameObject& root, const ObjectParams& p) {
+        platform::Vector2 size{p.Number("width"), p.Number("height")};
+        platform::GameObject& o = parts::Child(root, "Wall", "Untagged", layers::kDefault, p.Position());
+        parts::Sprite(o, parts::WorldSprite("ground_fill", p.World()), size, platform::Color::Rgb(75, 80, 100));
+        parts::Box(o, size).friction = 0;
+    };
+    return k;
+}
+
+} // namespace content

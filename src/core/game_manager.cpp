@@ -1,0 +1,44 @@
+#include "core/game_manager.h"
+
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "core/player_script.h"
+#include "core/score_manager.h"
+#include "platform/physics.h"
+#include "platform/time.h"
+
+namespace core {
+
+void GameManager::Start() {
+    isGameActive = true;
+    LevelManager* level = Managers::Level();
+    ScoreManager* score = Managers::Score();
+    if (!level || !score) return;
+    int index = score->currentLevel;
+    if (index < 0 || index >= static_cast<int>(level->worldallLevels.size())) return;
+    platform::GameObject* tmpl = level->worldallLevels[static_cast<size_t>(index)].Get();
+    if (!tmpl) return;
+    // The last direct child tagged "Player" wins, as the template lists them.
+    for (const auto& child : tmpl->children())
+        if (child->CompareTag("Player"))
+            if (auto* p = child->GetComponent<PlayerScript>()) playerScript = p;
+}
+
+void GameManager::Update() { platform::GetTime().SetTimeScale(isGameActive ? 1.f : 0.f); }
+
+platform::Rigidbody2D* GameManager::charRBody() const {
+    PlayerScript* p = playerScript.Get();
+    return p ? p->GetComponent<platform::Rigidbody2D>() : nullptr;
+}
+
+platform::Vector3 GameManager::playerPosition() const {
+    PlayerScript* p = playerScript.Get();
+    return p ? p->gameObject().GetPosition() : platform::Vector3{};
+}
+
+void GameManager::fields(platform::Fields& f) {
+    f.Field("playerScript", playerScript);
+    f.Field("isGameActive", isGameActive);
+}
+
+} // namespace core

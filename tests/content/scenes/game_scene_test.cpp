@@ -1,0 +1,107 @@
+#include "content/scenes/game_scene.h"
+
+#include "content/levels/level_library.h"
+#include "core/audio_manager.h"
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "core/popup_manager.h"
+#include "platform/drawing.h"
+#include "platform/sound.h"
+#include "platform/ui.h"
+#include "support/game_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace platform;
+using testing_support::GameSession;
+
+TEST(GameScene, HoldsTheObjectsTheComponentsFindByName) {
+    GameSession session;
+    session.Start(0);
+    Scene& s = *session.runtime->activeScene();
+    for (const char* name : {"Managers", "Main Camera", "BlueJumpParticle", "GreenJumpParticle", "PinkJumpParticle",
+                             "JumpAudio", "inGameUI", "WorldLevelInfo"})
+        EXPECT_NE(s.Find(name), nullptr) << name;
+    EXPECT_NE(Camera::main(), nullptr);
+    EXPECT_NE(s.Find("Main Camera")->GetComponent<AudioListener>(), nullptr);
+    EXPECT_NE(s.Find("JumpAudio")->GetComponent<AudioSource>(), nullptr);
+}
+
+TEST(GameScene, PanelsAreNamedAfterThePopupManagersFieldsAndOnlyTheDisplayShows) {
+    GameSession session;
+    session.Start(0);
+    core::PopupManager* popup = core::Managers::Popup();
+    ASSERT_NE(popup, nullptr);
+    struct Panel {
+        const char* name;
+        const Ref<GameObject>& ref;
+        bool shown;
+    };
+    const Panel panels[] = {{"levelEndPopup", popup->levelEndPopup, false},
+                            {"inGameUI", popup->inGameUI, true},
+                            {"pausePopup", popup->pausePopup, false},
+                            {"boostsPopup", popup->boostsPopup, false},
+                            {"finaleImagePanel", popup->finaleImagePanel, false},
+                            {"worldEndPanel", popup->worldEndPanel, false},
+                            {"boostOfferPanel", popup->boostOfferPanel, false},
+                            {"offerWatchAdPanel", popup->offerWatchAdPanel, false},
+                            {"coinStorePanel", popup->coinStorePanel, false},
+                            {"world1Background", popup->world1Background, true},
+                            {"world2Background", popup->world2Background, false}};
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(p.ref);
+        EXPECT_EQ(p.ref->name, p.name);
+        EXPECT_EQ(p.ref->activeSelf(), p.shown);
+    }
+}
+
+TEST(GameScene, PlacesTheCurrentLevelAndShowsItsNumberAndWorld) {
+    GameSession session;
+    session.Start(2);
+    session.Frame();
+    core::LevelManager* lm = core::Managers::Level();
+    ASSERT_TRUE(lm->spawnedLevel);
+    EXPECT_EQ(lm->worldallLevels.size(), content::LevelLibrary::Files().size());
+    EXPECT_EQ(lm->SizeOfFirstArena, 28);
+    EXPECT_EQ(lm->WorldLevelInfo->text, "1-3");
+    EXPECT_TRUE(lm->background[0]->activeSelf());
+    EXPECT_FALSE(lm->background[1]->activeSelf());
+    EXPECT_NE(lm->spawnedLevel->FindDescendant("playerrrr"), nullptr);
+}
+
+TEST(GameScene, PopupBackdropFollowsTheWorldChosenInTheMenu) {
+    GameSession session;
+    session.prefs.SetInt("World", 2);
+    session.Start(0);
+    EXPECT_FALSE(core::Managers::Popup()->world1Background->activeSelf());
+    EXPECT_TRUE(core::Managers::Popup()->world2Background->activeSelf());
+}
+
+TEST(GameScene, AMissingSoundIsNullAndPlaysNothing) {
+    GameSession session;
+    session.prefs.SetInt("Sounds", 1);
+    session.Start(0);
+    core::AudioManager* audio = core::Managers::Audio();
+    ASSERT_EQ(audio->coinCollects.size(), 4u);
+    audio->PlayCoinSource(nullptr, 1); // must not crash
+    EXPECT_FLOAT_EQ(audio->source->pitch, 1);
+}
+
+TEST(GameScene, TemplatesAreBuiltOncePerRuntimeAndSurviveReloads) {
+    const GameObject* first = nullptr;
+    {
+        GameSession session;
+        session.Start(0);
+        first = core::Managers::Level()->worldallLevels[0].Get();
+        session.runtime->LoadSceneNow("Game");
+        EXPECT_EQ(core::Managers::Level()->worldallLevels[0].Get(), first);
+    }
+    // The runtime that held them is gone: the next one builds them again.
+    GameSession again;
+    again.Start(0);
+    ASSERT_TRUE(core::Managers::Level()->worldallLevels[0]);
+    EXPECT_TRUE(core::Managers::Level()->worldallLevels[0]->isTemplate());
+}
