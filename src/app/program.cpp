@@ -11,6 +11,7 @@
 #include "backends/sim/sim_services.h"
 #include "backends/sdl/audio/sdl_audio_device.h"
 #include "backends/sdl/window/desktop_app.h"
+#include "backends/sdl/window/desktop_vibration.h"
 #include "backends/sdl/window/window.h"
 #include "backends/sdl/window/window_loop.h"
 #include "content/art/sprite_kit.h"
@@ -119,7 +120,14 @@ int RunProgram(const Options& options) {
     art::RegisterSprites();
     content::RegisterSounds();
     std::optional<sdl::SdlAudio> audio; // the device plays the mixer; headless runs stay silent
-    if (window) audio.emplace();
+    std::optional<sdl::DesktopVibration> vibration;
+    if (window) {
+        audio.emplace();
+        vibration.emplace(*window);
+        services = platform::GetServices();
+        services.vibration = &*vibration;
+        platform::InstallServices(services);
+    }
     RegisterDemoScene();
     content::LevelLibrary::SetDirectory(options.contentDir + "/levels");
     content::RegisterGameScene();
