@@ -8,7 +8,74 @@
 namespace menu_tests {
 namespace {
 
-class MainMenu : public MenuFixture {};
+// Stand-ins for the monetization services, found by the registry by type name.
+struct ServiceCalls {
+    std::vector<std::string> calls;
+};
+
+class MainSceneAdManager final : public platform::Component {
+    DORVEL_COMPONENT(MainSceneAdManager)
+public:
+    ServiceCalls* log = nullptr;
+    void fields(platform::Fields& f) override {
+        for (const char* op : {"Request_BannerAd", "Request_RewardedAd", "ShowRewardedAd"})
+            f.Operation(op, std::function<void()>([this, op] { log->calls.push_back(op); }));
+    }
+};
+
+class MainSceneIAPManager final : public platform::Component {
+    DORVEL_COMPONENT(MainSceneIAPManager)
+public:
+    ServiceCalls* log = nullptr;
+    void fields(platform::Fields& f) override {
+        f.Operation("BuyRemoveAds", std::function<void()>([this] { log->calls.push_back("BuyRemoveAds"); }));
+    }
+};
+
+class MainMenu : public MenuFixture {
+protected:
+    // "Menu" with the two services on "Managers", as the monetization subsystem adds them.
+    void LoadWithServices() {
+        runtime->RegisterScene("Menu", [this](platform::Scene& scene) {
+            content::BuildMenuScene(scene, config);
+            platform::GameObject* managers = scene.Find("Managers");
+            managers->AddComponent<MainSceneAdManager>()->log = &services;
+            managers->AddComponent<MainSceneIAPManager>()->log = &services;
+        });
+        Load("Menu");
+        Frames(1);
+    }
+    ServiceCalls services;
+};
+
+TEST_F(MainMenu, MenuReachesTheAdAndPurchaseServices) {
+    LoadWithServices();
+    EXPECT_NE(menu::MainSceneManager::Ad(), nullptr);
+    EXPECT_NE(menu::MainSceneManager::IAP(), nullptr);
+    ASSERT_TRUE(Press("mainMenu/WatchAdButton"));
+    ASSERT_TRUE(Press("mainMenu/NoAdButton"));
+    const std::vector<std::string> expected = {"Request_BannerAd", "Request_RewardedAd", "ShowRewardedAd",
+                                               "BuyRemoveAds"};
+    EXPECT_EQ(services.calls, expected);
+}
+
+TEST_F(MainMenu, RemovedAdsRequestNoBanner) {
+    store.SetInt("RemoveAds", 1);
+    LoadWithServices();
+    const std::vector<std::string> expected = {"Request_RewardedAd"};
+    EXPECT_EQ(services.calls, expected);
+}
+
+TEST_F(MainMenu, RewardPopupOffersARewardedAdAndStaysOpen) {
+    store.SetInt("IsDailyRewardClaimable", 1);
+    store.SetInt("DailyRewardDay", 14);
+    LoadWithServices();
+    ASSERT_TRUE(IsActive("dailyRewardPopup"));
+    ASSERT_TRUE(Press("dailyRewardPopup/WatchAdButton"));
+    EXPECT_EQ(services.calls.back(), "ShowRewardedAd");
+    EXPECT_TRUE(IsActive("dailyRewardPopup"));
+    EXPECT_EQ(store.GetInt("IsDailyRewardClaimable"), 1);
+}
 
 TEST_F(MainMenu, RegistryPublishesTheServicesOfManagers) {
     Load("Menu");
