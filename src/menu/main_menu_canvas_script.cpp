@@ -79,15 +79,12 @@ platform::Task MainMenuCanvasScript::ReviewSequence() {
             progress->info = std::move(info);
             progress->requested = true;
         });
-    // Named waits: GCC 12 frees a temporary WaitUntil twice when the sequence ends while it waits.
-    platform::WaitUntil requested{[progress] { return progress->requested; }};
-    co_await requested;
+    while (!progress->requested) co_await platform::NextFrame{};
     if (progress->error != platform::ReviewErrorCode::NoError || !progress->info || !_reviewClient) co_return;
     _playReviewInfo = progress->info;
     _reviewClient->LaunchReviewFlow(_playReviewInfo,
                                     [progress](platform::ReviewErrorCode) { progress->launched = true; });
-    platform::WaitUntil launched{[progress] { return progress->launched; }};
-    co_await launched;
+    while (!progress->launched) co_await platform::NextFrame{};
     _playReviewInfo.reset();
 }
 
