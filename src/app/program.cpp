@@ -11,12 +11,15 @@
 #include "backends/sim/sim_services.h"
 #include "backends/sdl/audio/sdl_audio_device.h"
 #include "backends/sdl/window/desktop_app.h"
+#include "backends/sdl/window/desktop_vibration.h"
 #include "backends/sdl/window/window.h"
 #include "backends/sdl/window/window_loop.h"
 #include "content/art/sprite_kit.h"
 #include "content/levels/level_library.h"
 #include "content/scenes/game_scene.h"
+#include "content/scenes/menu_scene.h"
 #include "content/sound/sound_kit.h"
+#include "engine/clock/fixed_clock.h"
 #include "engine/clock/system_clock.h"
 #include "engine/log_sink.h"
 #include "engine/runtime.h"
@@ -51,6 +54,31 @@ std::string FirstScene(const Options& options, engine::Runtime& runtime) {
     return "Demo";
 }
 
+// A Thursday morning: far from month and year ends, which scenarios set on purpose when they need them.
+constexpr platform::DateTime kScenarioStartTime{2026, 3, 12, 9, 30, 0};
+
+// "clock set YYYY-MM-DD [HH:MM[:SS]]" and "clock advance SECONDS".
+void AddClockCommands(decltype(ScenarioHost::commands)& commands, engine::FixedClock& clock) {
+    commands["clock"] = [&clock](const std::vector<std::string>& args) -> std::string {
+        if (args.size() >= 2 && args[0] == "set") {
+            std::string text = args[1];
+            for (size_t i = 2; i < args.size(); ++i) text += " " + args[i];
+            platform::DateTime t;
+            if (!platform::DateTime::Parse(text, t))
+                return "clock set takes YYYY-MM-DD [HH:MM[:SS]], got '" + text + "'";
+            clock.Set(t);
+            return "";
+        }
+        if (args.size() == 2 && args[0] == "advance") {
+            try {
+                clock.Advance(std::stoll(args[1]));
+                return "";
+            } catch (...) {}
+        }
+        return "expected: clock set YYYY-MM-DD [HH:MM[:SS]], or clock advance SECONDS";
+    };
+}
+
 } // namespace
 
 std::string DefaultDataDir() {
@@ -71,7 +99,9 @@ int RunProgram(const Options& options) {
     services.log = options.scenario.empty() ? static_cast<platform::Log*>(&stderrLog) : &log;
     services.prefs = &prefs;
     services.random = &random;
-    services.clock = &clock;
+    // Scenarios run on a clock of their own, so that they give the same result on any day.
+    engine::FixedClock scenarioClock(kScenarioStartTime);
+    services.clock = options.scenario.empty() ? static_cast<platform::Clock*>(&clock) : &scenarioClock;
     platform::InstallServices(services);
 
     prefs.Open(dataDir);
@@ -121,10 +151,20 @@ int RunProgram(const Options& options) {
     art::RegisterSprites();
     content::RegisterSounds();
     std::optional<sdl::SdlAudio> audio; // the device plays the mixer; headless runs stay silent
-    if (window) audio.emplace();
+    std::optional<sdl::DesktopVibration> vibration;
+    if (window) {
+        audio.emplace();
+        vibration.emplace(*window);
+        services = platform::GetServices();
+        services.vibration = &*vibration;
+        platform::InstallServices(services);
+    }
     RegisterDemoScene();
     content::LevelLibrary::SetDirectory(options.contentDir + "/levels");
     content::RegisterGameScene();
+    content::RegisterMenuScenes(
+        {{simOptions.config.videoChannelUrl, simOptions.config.storePackageId, simOptions.config.privacyPolicyUrl},
+         {}});
     if (options.level) {
         prefs.SetInt("CurrentLevel", *options.level);
         prefs.SetInt("LevelNow", *options.level);
@@ -153,6 +193,8 @@ int RunProgram(const Options& options) {
         ScenarioHost host{
             runtime, input,     log, frame, [&prefs] { prefs.Clear(); }, [&prefs] { return DumpLines(prefs); },
             {},      &std::cout};
+        sim::RegisterSimScenarioCommands(host.commands, sim);
+        AddClockCommands(host.commands, scenarioClock);
         code = RunScenarioFile(options.scenario, host, std::cerr);
     } else {
         int frames = options.frames >= 0 ? options.frames : 600;

@@ -65,11 +65,4 @@ std::suspend_always Task::promise_type::await_transform(NextFrame) {
     return {};
 }
 
-std::suspend_always Task::promise_type::await_transform(WaitUntil w) {
-    waitKind = WaitKind::Until;
-    suspendedFrame = GetTime().frameCount();
-    until = std::move(w.condition);
-    return {};
-}
-
 } // namespace platform

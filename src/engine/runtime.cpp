@@ -274,7 +274,6 @@ void Runtime::RunSequences() {
             case platform::WaitKind::NextFrame: due = true; break;
             case platform::WaitKind::Scaled: due = now + kStepEpsilon >= p.resumeAt; break;
             case platform::WaitKind::Realtime: due = real + kStepEpsilon >= p.resumeAt; break;
-            case platform::WaitKind::Until: due = !p.until || p.until(); break;
             }
             if (due) handle.resume(); // may start, stop or retire tasks of this component
         }

@@ -2,7 +2,7 @@
 
 #include <coroutine>
 #include <exception>
-#include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -17,12 +17,11 @@ struct WaitRealtime {
 };
 /// Resumes in the next frame's sequence phase.
 struct NextFrame {};
-/// Resumes in the first sequence phase in which the condition holds.
-struct WaitUntil {
-    std::function<bool()> condition;
-};
+// No "wait until a condition": GCC 12 destroys a co_await temporary that owns a std::function twice
+// when the sequence ends while it waits. Loop instead: `while (!done) co_await NextFrame{};`.
+// Every awaitable here is trivially destructible for that reason.
 
-enum class WaitKind { None, NextFrame, Scaled, Realtime, Until };
+enum class WaitKind { None, NextFrame, Scaled, Realtime };
 
 /// A timed sequence: a coroutine a component starts with `StartCoroutine`. It runs at once up to its
 /// first wait, is resumed by the runtime between frames, and ends when its component's object is
@@ -33,7 +32,6 @@ public:
         WaitKind waitKind = WaitKind::None;
         double resumeAt = 0;    // scaled or real seconds, by waitKind
         int suspendedFrame = 0; // never resumed in the frame it waited in
-        std::function<bool()> until;
 
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -44,7 +42,6 @@ public:
         std::suspend_always await_transform(WaitSeconds w);
         std::suspend_always await_transform(WaitRealtime w);
         std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(WaitUntil w);
     };
 
     Task() = default;
@@ -74,3 +71,8 @@ private:
 };
 
 } // namespace platform
+
+static_assert(std::is_trivially_destructible_v<platform::WaitSeconds> &&
+                  std::is_trivially_destructible_v<platform::WaitRealtime> &&
+                  std::is_trivially_destructible_v<platform::NextFrame>,
+              "awaitables must stay trivially destructible (see the note above WaitKind)");

@@ -54,7 +54,8 @@ void ReadAll(Cache& c) {
         c.problems.push_back("content/levels: the folder " + c.directory + " cannot be read (" + ec.message() + ")");
     int count = present.empty() ? 0 : *present.rbegin() + 1;
     for (int i = 0; i < count; ++i) {
-        std::string display = "content/levels/" + FileName(i) + ".json";
+        // Messages name the file where it really is, so that the one to fix is found at once.
+        std::string display = c.directory + "/" + FileName(i) + ".json";
         LevelFile level;
         if (!present.count(i)) {
             c.problems.push_back(display + ": is missing; the levels must be numbered without gaps");

@@ -2,9 +2,10 @@
 
 #include "content/levels/level_library.h"
 #include "content/prefabs/effect_prefabs.h"
-#include "content/scenes/game_popups.h"
 #include "content/prefabs/physics_layers.h"
 #include "content/prefabs/prefab_parts.h"
+#include "content/scenes/game_popups.h"
+#include "content/scenes/level_error_panel.h"
 #include "core/audio_manager.h"
 #include "core/finger_particle.h"
 #include "core/game_manager.h"
@@ -17,6 +18,7 @@
 #include "core/viewport_handler.h"
 #include "platform/assets.h"
 #include "platform/drawing.h"
+#include "platform/prefs.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
 
@@ -166,6 +168,9 @@ void BuildGameScene(Scene& s) {
     GameObject& boostOffer = Panel(s, *canvasObject, "boostOfferPanel", "Need a hand?", false);
     GameObject& watchAd = Panel(s, *canvasObject, "offerWatchAdPanel", "Watch a video", false);
     GameObject& coinStore = Panel(s, *canvasObject, "coinStorePanel", "Coin store", false);
+
+    // A level whose file is broken says so on screen, over everything, instead of playing nothing.
+    AddLevelErrorPanel(s, *canvasObject, platform::GetPrefs().GetInt("CurrentLevel"));
 
     GameObject* managers = s.CreateObject("Managers");
     managers->AddComponent<core::Managers>();

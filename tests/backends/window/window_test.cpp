@@ -1,3 +1,4 @@
+#include "backends/sdl/window/desktop_vibration.h"
 #include "backends/sdl/window/window.h"
 
 #include "backends/window/window_fixture.h"
@@ -221,3 +222,21 @@ TEST_F(WindowTest, ScreenshotToAnUnwritablePathFailsWithALine) {
 }
 
 } // namespace
+
+TEST_F(WindowTest, VibrationWithoutRumbleShakesThePictureForItsTime) {
+    sdl::DesktopVibration vibration(*window);
+    if (vibration.hasRumble()) GTEST_SKIP() << "a controller with rumble is plugged in";
+    engine::DrawList list = List(platform::Color::Rgb(0, 0, 0));
+    engine::DrawCommand box;
+    box.color = platform::Color::Rgb(255, 255, 255);
+    box.center = {kW / 2.f, kH / 2.f};
+    box.size = {40, 40};
+    list.commands.push_back(box);
+
+    platform::Bitmap still = Draw(list);
+    vibration.Vibrate(300);
+    platform::Bitmap shaken = Draw(list);
+    EXPECT_NE(still.pixels, shaken.pixels) << "the picture moves while it vibrates";
+    vibration.Cancel();
+    EXPECT_EQ(Draw(list).pixels, still.pixels);
+}

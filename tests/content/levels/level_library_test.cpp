@@ -1,3 +1,4 @@
+#include "content/scenes/level_error_panel.h"
 #include "content/levels/level_library.h"
 
 #include "core/level_complete_script.h"
@@ -44,8 +45,12 @@ TEST_F(LevelLibraryTest, ABrokenOrMissingFileKeepsItsPlaceAndIsReported) {
     Write("notes.txt", "not a level");
     const auto& problems = content::LevelLibrary::Problems();
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(problems[0], R"(content/levels/level_01.json /objects/1 (coin): "x" must be a number, got "abc")");
-    EXPECT_EQ(problems[1], "content/levels/level_02.json: is missing; the levels must be numbered without gaps");
+    // Messages name the files where they are.
+    const std::string folder = dir.string();
+    EXPECT_EQ(problems[0], folder + R"(/level_01.json /objects/1 (coin): "x" must be a number, got "abc")");
+    EXPECT_EQ(problems[1], folder + "/level_02.json: is missing; the levels must be numbered without gaps");
+    EXPECT_EQ(content::LevelProblems(1), std::vector<std::string>{problems[0]});
+    EXPECT_TRUE(content::LevelProblems(0).empty());
     EXPECT_TRUE(log.ContainsText("level_01.json /objects/1 (coin)"));
 
     const auto& templates = content::LevelLibrary::Templates();

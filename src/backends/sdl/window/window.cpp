@@ -193,8 +193,24 @@ bool Window::PollEvents(engine::Runtime& runtime) {
     return !isClosed;
 }
 
+void Window::Shake(Uint32 milliseconds) { shakeUntilMs_ = milliseconds ? SDL_GetTicks64() + milliseconds : 0; }
+
 void Window::Render(const engine::DrawList& list) {
-    if (drawer_) drawer_->Render(list);
+    if (!drawer_) return;
+    Uint64 now = SDL_GetTicks64();
+    if (now < shakeUntilMs_) {
+        // A few pixels back and forth, fading out: felt more than seen, like a short buzz.
+        float left = static_cast<float>(shakeUntilMs_ - now);
+        int amplitude = 2 + static_cast<int>(std::min(left, 200.f) / 50);
+        int dx = (now / 16) % 2 ? amplitude : -amplitude;
+        int dy = (now / 24) % 2 ? amplitude / 2 : -amplitude / 2;
+        SDL_Rect viewport{dx, dy, pixelWidth(), pixelHeight()};
+        SDL_RenderSetViewport(renderer_, &viewport);
+        drawer_->Render(list);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        return;
+    }
+    drawer_->Render(list);
 }
 
 void Window::Present() {

@@ -60,6 +60,8 @@ public:
     /// Writes the back buffer to a PNG file (call before Present); false, with one line, on failure.
     bool SaveScreenshot(const std::string& path) const;
 
+    /// Shakes the picture for `milliseconds` (the desktop's stand-in for the phone's vibrator); 0 stops.
+    void Shake(Uint32 milliseconds);
     void SetFullscreen(bool isFullscreen);
     bool isFullscreen() const { return isFullscreen_; }
     /// Minimised, hidden or sent to the background: nothing is shown, so nothing needs drawing.
@@ -90,6 +92,7 @@ private:
     bool hasFocus_ = true;
     bool isPaused_ = false; // as last told to the runtime
     Uint64 frameStart_ = 0;
+    Uint64 shakeUntilMs_ = 0;
     Uint64 deadline_ = 0;
 };
 

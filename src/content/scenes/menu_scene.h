@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/scene.h"
+
+#include <functional>
+#include <string>
+
+namespace content {
+
+/// Deployment settings the menu's links use (content/config/services.json).
+struct MenuLinks {
+    std::string videoChannelUrl;
+    std::string storePackageId;
+    std::string privacyPolicyUrl;
+};
+
+struct MenuSceneConfig {
+    MenuLinks links;
+    /// How many levels the game's list holds; the level screen gets one button per level. Asked at
+    /// every build of "Menu"; unset: the level files LevelLibrary reads.
+    std::function<int()> levelCount;
+};
+
+/// Fills the menu scene "Menu": "Managers" with the registry and the services, the main menu with
+/// the world choice, a level panel per world, the per-world list, the settings screen, the daily
+/// reward popup, the quit confirmation, the loading overlay, and the panels the store, the
+/// certificate and the tutorial fill. Object names are listed in docs/scenes.md.
+void BuildMenuScene(platform::Scene& scene, const MenuSceneConfig& config);
+
+/// Registers "Startup" and "Menu" with the running program.
+void RegisterMenuScenes(MenuSceneConfig config);
+
+} // namespace content

@@ -1,0 +1,26 @@
+#include "menu/level_button_script.h"
+
+#include "menu/level_menu_system.h"
+#include "menu/main_scene_audio_manager.h"
+#include "platform/prefs.h"
+
+namespace menu {
+
+void LevelButtonScript::PlayLevel() {
+    PlayButtonClick();
+    const int world = platform::GetPrefs().GetInt("World");
+    const int first = world == 2 ? LevelMenuSystem::kFirstLevelOfWorld2 : 0;
+    if (levelMenu) levelMenu->SelectLevel(first + level);
+}
+
+void LevelButtonScript::fields(platform::Fields& f) {
+    f.Field("levelText", levelText);
+    f.Field("levelBestTimeText", levelBestTimeText);
+    f.Field("level", level);
+    f.Field("levelCompleteSprite", levelCompleteSprite);
+    f.Field("levelIncompleteSprite", levelIncompleteSprite);
+    f.Field("levelMenu", levelMenu);
+    f.Operation("PlayLevel", this, &LevelButtonScript::PlayLevel);
+}
+
+} // namespace menu

@@ -1,0 +1,80 @@
+#include "menu/main_scene_audio_manager.h"
+
+#include "menu/main_scene_manager.h"
+#include "platform/prefs.h"
+
+namespace menu {
+
+void MainSceneAudioManager::OnEnable() {
+    platform::Prefs& prefs = platform::GetPrefs();
+    if (prefs.HasKey("Music")) {
+        musicVolume = prefs.GetFloat("Music");
+    } else {
+        musicVolume = kFirstMusicVolume;
+        prefs.SetFloat("Music", kFirstMusicVolume);
+    }
+    if (prefs.HasKey("Sounds")) {
+        soundVolume = prefs.GetInt("Sounds");
+    } else {
+        soundVolume = 1;
+        prefs.SetInt("Sounds", 1);
+    }
+    if (prefs.HasKey("Vibration")) {
+        vibration = prefs.GetInt("Vibration");
+    } else {
+        vibration = 1;
+        prefs.SetInt("Vibration", 1);
+    }
+    SetMusicVolume();
+    // The loop runs for the whole menu visit; its volume (0 when off) decides whether it is heard.
+    if (backgroundMusic && backgroundMusic->clip && !backgroundMusic->isPlaying()) backgroundMusic->Play();
+}
+
+void MainSceneAudioManager::PlayCoinSource(const platform::AudioClip* clip) {
+    if (!source || !clip) return;
+    source->PlayOneShot(clip, static_cast<float>(platform::GetPrefs().GetInt("Sounds")));
+}
+
+void MainSceneAudioManager::SetMusicVolume() {
+    if (backgroundMusic) backgroundMusic->volume = platform::GetPrefs().GetFloat("Music");
+}
+
+void MainSceneAudioManager::SetSoundsVolume() {
+    if (source) source->volume = static_cast<float>(platform::GetPrefs().GetInt("Sounds"));
+}
+
+void MainSceneAudioManager::ChangeMusicVolume(float value) {
+    musicVolume = value;
+    platform::GetPrefs().SetFloat("Music", value);
+    SetMusicVolume();
+}
+
+void MainSceneAudioManager::ChangeSoundsVolume(int value) {
+    soundVolume = value;
+    platform::GetPrefs().SetInt("Sounds", value);
+    SetSoundsVolume();
+}
+
+void MainSceneAudioManager::ChangeVibrationValue(int value) {
+    vibration = value;
+    platform::GetPrefs().SetInt("Vibration", value);
+}
+
+void MainSceneAudioManager::fields(platform::Fields& f) {
+    f.Field("backgroundMusic", backgroundMusic);
+    f.Field("button", button);
+    f.Field("source", source);
+    f.Field("vibration", vibration);
+    f.Field("musicVolume", musicVolume);
+    f.Field("soundVolume", soundVolume);
+    f.Operation("SetMusicVolume", this, &MainSceneAudioManager::SetMusicVolume);
+    f.Operation("SetSoundsVolume", this, &MainSceneAudioManager::SetSoundsVolume);
+    f.Operation("ChangeSoundsVolume", this, &MainSceneAudioManager::ChangeSoundsVolume);
+    f.Operation("ChangeVibrationValue", this, &MainSceneAudioManager::ChangeVibrationValue);
+}
+
+void PlayButtonClick() {
+    if (MainSceneAudioManager* audio = MainSceneManager::Audio()) audio->PlayCoinSource(audio->button);
+}
+
+} // namespace menu

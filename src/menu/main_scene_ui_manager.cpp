@@ -1,0 +1,51 @@
+#include "menu/main_scene_ui_manager.h"
+
+#include "platform/prefs.h"
+
+namespace menu {
+
+void SetPanel(const platform::Ref<platform::GameObject>& panel, bool active) {
+    if (panel) panel->SetActive(active);
+}
+
+void MainSceneUIManager::Start() {
+    platform::Prefs& prefs = platform::GetPrefs();
+    if (prefs.GetInt("Certificate") == 1) {
+        SetPanel(endGame, true);
+        prefs.SetInt("Certificate", 2);
+    }
+    SetPanel(Certificate, prefs.GetInt("Certificate") == 2);
+    if (prefs.HasKey("RemoveAds")) {
+        if (removeAdMenuButton) removeAdMenuButton->interactable = false;
+        if (removeAdStoreButton) removeAdStoreButton->interactable = false;
+    }
+}
+
+void MainSceneUIManager::OpenCertificate() {
+    SetPanel(endGame, true);
+    SetPanel(MainmenuCnvs, false);
+    SetPanel(settingsMenu, false);
+}
+
+void MainSceneUIManager::fields(platform::Fields& f) {
+    f.Field("mainMenu", mainMenu);
+    f.Field("settingsMenu", settingsMenu);
+    f.Field("levelSelection", levelSelection);
+    f.Field("dailyRewardPopup", dailyRewardPopup);
+    f.Field("store", store);
+    f.Field("tutorial", tutorial);
+    f.Field("endGame", endGame);
+    f.Field("exitGame", exitGame);
+    f.Field("tutorialPanel", tutorialPanel);
+    f.Field("tutorialOnePanel", tutorialOnePanel);
+    f.Field("tutorialTwoPanel", tutorialTwoPanel);
+    f.Field("tutorialGamePanel", tutorialGamePanel);
+    f.Field("tutorialGameEndPanel", tutorialGameEndPanel);
+    f.Field("removeAdMenuButton", removeAdMenuButton);
+    f.Field("removeAdStoreButton", removeAdStoreButton);
+    f.Field("Certificate", Certificate);
+    f.Field("MainmenuCnvs", MainmenuCnvs);
+    f.Operation("OpenCertificate", this, &MainSceneUIManager::OpenCertificate);
+}
+
+} // namespace menu
