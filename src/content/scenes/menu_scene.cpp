@@ -2,6 +2,7 @@
 
 #include "content/levels/level_library.h"
 #include "content/scenes/menu_layout.h"
+#include "content/scenes/menu_store.h"
 #include "content/scenes/startup_scene.h"
 #include "core/level_complete_script.h"
 #include "menu/daily_reward.h"
@@ -536,7 +537,10 @@ void BuildMenuScene(Scene& scene, const MenuSceneConfig& config) {
 
 void RegisterMenuScenes(MenuSceneConfig config) {
     SceneManager::RegisterScene("Startup", BuildStartupScene);
-    SceneManager::RegisterScene("Menu", [config](Scene& scene) { BuildMenuScene(scene, config); });
+    SceneManager::RegisterScene("Menu", [config](Scene& scene) {
+        BuildMenuScene(scene, config);
+        BindMenuStore(scene);
+    });
 }
 
 } // namespace content

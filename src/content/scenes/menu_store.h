@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/scene.h"
+
+namespace content {
+
+/// Puts the ad and purchase services on the menu's "Managers" and the coin store's component on its
+/// `store` panel, binding the panel's buttons (named after their operations), pages, markers and
+/// balance. Called by the menu's builder once the panels exist.
+void BindMenuStore(platform::Scene& s);
+
+} // namespace content
