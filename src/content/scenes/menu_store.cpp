@@ -1,5 +1,6 @@
 #include "content/scenes/menu_store.h"
 
+#include "core/end_game_panel_script.h"
 #include "menu/store/main_menu_store_canvas_script.h"
 #include "menu/store/main_scene_iap_manager.h"
 #include "monetization/main_scene_ad_manager.h"
@@ -71,6 +72,19 @@ void BindMenuStore(platform::Scene& s) {
     if (GameObject* clicks = InScene(s, "ButtonSounds"))
         script.menuClickSource = clicks->GetComponent<platform::AudioSource>();
     script.menuClickClip = platform::Assets::FindClip("button");
+
+    // The end-game certificate: its picture by language and the player's identifier.
+    if (GameObject* endGame = InScene(s, "endGame"))
+        if (GameObject* picture = Below(*endGame, "EndGameImage")) {
+            auto& certificate = *picture->AddComponent<core::EndGamePanelScript>();
+            certificate.trSprite = platform::Assets::FindSprite("certificate_frame");
+            certificate.enSprite = certificate.trSprite;
+            certificate.playerIdText = ComponentBelow<platform::Text>(endGame, "playerIdText");
+            certificate.EndgameCertificatePanel = endGame;
+            certificate.Mainmenucnvs = InScene(s, "MainmenuCnvs");
+            if (auto* b = ComponentBelow<platform::Button>(endGame, "ContinueButton"))
+                b->Bind(&certificate, "ContinueButton");
+        }
 }
 
 } // namespace content
