@@ -17,8 +17,12 @@ constexpr float kMusicBackVolume = 0.5f;
 
 // An interstitial shown by the next-level buttons reports its opening and closing after the scene
 // that showed it has been replaced, so its handlers act on whichever play scene is current, and a
-// play scene that starts under an open interstitial holds itself until the ad closes.
+// play scene that starts under an open interstitial holds itself until the ad closes. Only the
+// network keeps a shown interstitial alive, so an ad that can no longer close holds nothing.
 bool isInterstitialOpen = false;
+std::weak_ptr<platform::InterstitialAd> shownInterstitial;
+
+bool IsInterstitialShowing() { return isInterstitialOpen && !shownInterstitial.expired(); }
 
 void CreditReward(PlayAdService::Kept& kept) {
     if (!kept.cullet) return;
@@ -48,7 +52,7 @@ void PlayAdService::Awake() {
 }
 
 void PlayAdService::Update() {
-    if (!isInterstitialOpen) return;
+    if (!IsInterstitialShowing()) return;
     if (core::GameManager* game = core::Managers::Game(); game && game->isGameActive) {
         game->isGameActive = false;
         ads::SetMusicVolume(0);
@@ -138,6 +142,7 @@ void PlayAdService::Request_BannerAd() {
 void PlayAdService::ShowInterstitialAds() {
     if (isAdsRemoved || !interstitialAd || !interstitialAd->IsLoaded()) return;
     interstitialAd->Show();
+    shownInterstitial = interstitialAd;
     Request_InterstitialAd();
 }
 

@@ -95,10 +95,10 @@ void BuildFinaleImagePanel(Scene& s, GameObject& panel) {
     Picture(crown, "icon_crown");
     Label(s, picture, "Congratulations", Tr("CONGRATULATIONS!", "TEBRİKLER!"), 50, {0, 65}, {560, 70}, Ink());
     Label(s, picture, "Finished", Tr("You finished every level of the game.", "Oyunun bütün bölümlerini bitirdin."), 28,
-          {0, 70}, {540, 80}, SoftInk());
-    Label(s, picture, "PlayerIdCaption", Tr("PLAYER ID", "OYUNCU NO"), 26, {0, -10}, {400, 40}, SoftInk());
-    script.playerIdText = &Label(s, picture, "PlayerId", "", 40, {0, -60}, {480, 56}, Ink());
-    TextButton(s, card, "ContinueButton", script, "button_green", Tr("CONTINUE", "DEVAM"), {0, -250}, {300, 96});
+          {0, -5}, {540, 80}, SoftInk());
+    Label(s, picture, "PlayerIdCaption", Tr("PLAYER ID", "OYUNCU NO"), 26, {0, -75}, {400, 40}, SoftInk());
+    script.playerIdText = &Label(s, picture, "PlayerId", "", 40, {0, -120}, {480, 56}, Ink());
+    TextButton(s, card, "ContinueButton", script, "button_green", Tr("CONTINUE", "DEVAM"), {0, -262}, {300, 92});
 }
 
 void BuildPausePopup(Scene& s, GameObject& panel) {
