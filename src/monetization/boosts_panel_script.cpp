@@ -3,7 +3,6 @@
 #include "core/ad_service.h"
 #include "core/audio_manager.h"
 #include "core/game_manager.h"
-#include "core/hazard_switch.h"
 #include "core/level_complete_script.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
@@ -14,6 +13,7 @@
 #include "platform/scene.h"
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 
 namespace monetization {
@@ -33,26 +33,47 @@ platform::GameObject* PlacedLevel() {
     return level ? level->spawnedLevel.Get() : nullptr;
 }
 
-core::HazardSwitch* SwitchOn(const platform::GameObject* object) {
+// The timing flag of a hazard component, found by the component's type name and the field's name so
+// that the panel works on the hazards without depending on them. Null when absent.
+class BoolField final : public platform::Fields {
+public:
+    explicit BoolField(const char* wanted) : wanted_(wanted) {}
+    void Field(const char* name, bool& v) override {
+        if (!found && std::strcmp(name, wanted_) == 0) found = &v;
+    }
+    using platform::Fields::Field;
+    bool* found = nullptr;
+
+private:
+    const char* wanted_;
+};
+
+bool* TimingFlag(const platform::GameObject* object, const char* typeName, const char* field) {
     if (!object) return nullptr;
     for (const auto& c : object->components())
-        if (auto* s = dynamic_cast<core::HazardSwitch*>(c.get())) return s;
+        if (std::strcmp(c->TypeName(), typeName) == 0) {
+            BoolField visitor(field);
+            c->fields(visitor);
+            if (visitor.found) return visitor.found;
+        }
     return nullptr;
 }
 
+bool* TurretFlag(const platform::GameObject& turret) { return TimingFlag(&turret, "TurretScript", "isTimeTurret"); }
+
 // A trap's timing lives on its fifth child, the moving part, which removes itself once stopped.
-core::HazardSwitch* TrapSwitch(const platform::GameObject& trap) {
-    return SwitchOn(trap.GetChild(kTrapMovingPartIndex));
+bool* TrapFlag(const platform::GameObject& trap) {
+    return TimingFlag(trap.GetChild(kTrapMovingPartIndex), "TrapSpikeScript", "isTimeSpikeUp");
 }
 
 bool IsRunningTurret(const platform::GameObject& child) {
-    core::HazardSwitch* s = SwitchOn(&child);
-    return s && s->IsHazardOn();
+    bool* on = TurretFlag(child);
+    return on && *on;
 }
 
 bool IsRunningTrap(const platform::GameObject& child) {
-    core::HazardSwitch* s = TrapSwitch(child);
-    return s && s->IsHazardOn();
+    bool* on = TrapFlag(child);
+    return on && *on;
 }
 
 // Whether any direct child of the placed level qualifies.
@@ -239,7 +260,7 @@ void BoostsPanelScript::NoKeyButton() {
 void BoostsPanelScript::NoTurretButton() {
     BuyBoost(*this, isTurretExist, [](platform::GameObject& child, std::vector<platform::Vector3>& smokeAt) {
         if (!child.CompareTag("Turret")) return;
-        if (core::HazardSwitch* s = SwitchOn(&child)) s->SwitchHazardOff();
+        if (bool* on = TurretFlag(child)) *on = false;
         smokeAt.push_back(child.GetPosition());
     });
 }
@@ -247,7 +268,7 @@ void BoostsPanelScript::NoTurretButton() {
 void BoostsPanelScript::NoSpikeButton() {
     BuyBoost(*this, isSpikeExist, [](platform::GameObject& child, std::vector<platform::Vector3>& smokeAt) {
         if (!child.CompareTag("FireUp")) return;
-        if (core::HazardSwitch* s = TrapSwitch(child)) s->SwitchHazardOff();
+        if (bool* on = TrapFlag(child)) *on = false;
         smokeAt.push_back(child.GetPosition());
     });
 }

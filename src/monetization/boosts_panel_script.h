@@ -12,8 +12,8 @@ namespace monetization {
 /// The boosts panel: three pages of boosts that act on the placed level at once. Seven switch one
 /// kind of hazard off for 50 coins, the skip costs 100. Short of coins, the player is sent to the
 /// watch-ad offer (ten coins or fewer missing) or to the coin store. The panel finds the hazards by
-/// tag among the placed level's direct children, and stops turrets and traps through
-/// `core::HazardSwitch`.
+/// tag among the placed level's direct children, and stops turrets and traps through their timing
+/// flags (`TurretScript.isTimeTurret`, `TrapSpikeScript.isTimeSpikeUp`), found by name in their fields.
 class BoostsPanelScript final : public platform::Component {
     DORVEL_COMPONENT(BoostsPanelScript)
 public:

@@ -1,7 +1,6 @@
 #include "monetization/boosts_panel_script.h"
 
 #include "core/game_manager.h"
-#include "core/hazard_switch.h"
 #include "core/level_manager.h"
 #include "support/monetized_session.h"
 
@@ -14,13 +13,19 @@ using testing_support::MonetizedSession;
 
 namespace {
 
-// Stands for a turret's or a trap's timing flag.
-class FakeSwitch final : public Component, public core::HazardSwitch {
-    DORVEL_COMPONENT(FakeSwitch)
+// Stand for the hazards' components: the panel knows them by type name and timing field only.
+class TurretScript final : public Component {
+    DORVEL_COMPONENT(TurretScript)
 public:
     bool isOn = true;
-    bool IsHazardOn() const override { return isOn; }
-    void SwitchHazardOff() override { isOn = false; }
+    void fields(Fields& f) override { f.Field("isTimeTurret", isOn); }
+};
+
+class TrapSpikeScript final : public Component {
+    DORVEL_COMPONENT(TrapSpikeScript)
+public:
+    bool isOn = true;
+    void fields(Fields& f) override { f.Field("isTimeSpikeUp", isOn); }
 };
 
 GameObject& Level() { return *core::Managers::Level()->spawnedLevel.Get(); }
@@ -32,10 +37,10 @@ GameObject& AddHazard(const char* name, const char* tag) {
 }
 
 // A trap base: its fifth child is the moving part with the timing.
-FakeSwitch& AddTrap() {
+TrapSpikeScript& AddTrap() {
     GameObject& base = AddHazard("Trap", "FireUp");
     for (int i = 0; i < 4; ++i) base.CreateChild("Part" + std::to_string(i));
-    return *base.CreateChild("MovingPart")->AddComponent<FakeSwitch>();
+    return *base.CreateChild("MovingPart")->AddComponent<TrapSpikeScript>();
 }
 
 monetization::BoostsPanelScript& Panel() {
@@ -78,12 +83,12 @@ const Boost kBoosts[] = {
     {"NoTurretButton", &monetization::BoostsPanelScript::NoTurretButton,
      &monetization::BoostsPanelScript::isTurretExist,
      [] {
-         Ref<FakeSwitch> turret = AddHazard("Turret", "Turret").AddComponent<FakeSwitch>();
+         Ref<TurretScript> turret = AddHazard("Turret", "Turret").AddComponent<TurretScript>();
          return std::function<bool()>([turret] { return turret && !turret->isOn; });
      }},
     {"NoSpikeButton", &monetization::BoostsPanelScript::NoSpikeButton, &monetization::BoostsPanelScript::isSpikeExist,
      [] {
-         Ref<FakeSwitch> trap = &AddTrap();
+         Ref<TrapSpikeScript> trap = &AddTrap();
          return std::function<bool()>([trap] { return trap && !trap->isOn; });
      }},
     {"NoLaser", &monetization::BoostsPanelScript::NoLaser, &monetization::BoostsPanelScript::isLaserExist,
@@ -167,7 +172,7 @@ TEST(BoostsPanelScript, ChecksFindOnlyHazardsThatStillRun) {
     MonetizedSession s;
     s.Start(0);
     AddHazard("Thorns", "Thorn").SetActive(false);
-    AddHazard("Turret", "Turret").AddComponent<FakeSwitch>()->isOn = false;
+    AddHazard("Turret", "Turret").AddComponent<TurretScript>()->isOn = false;
     AddHazard("Trap", "FireUp"); // its moving part is gone
     AddHazard("Chest", "Frame"); // a chest alone is no key
     AddHazard("Laser", "laser"); // no emitter left
