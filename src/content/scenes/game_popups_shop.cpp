@@ -182,13 +182,14 @@ void BuildCoinStorePanel(Scene& s, GameObject& panel) {
     GameObject& second = Page(s, card, "StoreSecondPanel", false);
     script.storeFirstPanel = &first;
     script.storeSecondPanel = &second;
+    // The menu's store texts, letter for letter.
     const Product products[] = {
         {"NoAdButton", "noAdMarkerImage", "icon_no_ads", "Remove Ads", "Reklamları Kaldır", "$2.99", "24.99 TL"},
-        {"Gold50Button", "gold50MarkerImage", "icon_coin", "50 Gold", "50 Altın", "$2.99", "24.99 TL"},
-        {"Gold100Button", "gold100MarkerImage", "icon_coin", "100 Gold", "100 Altın", "$4.99", "39.99 TL"},
-        {"Gold250Button", "gold250MarkerImage", "icon_coin", "250 Gold", "250 Altın", "$9.99", "84.99 TL"},
-        {"Gold500Button", "gold500MarkerImage", "icon_coin", "500 Gold", "500 Altın", "$14.99", "124.99 TL"},
-        {"Gold750Button", "gold750MarkerImage", "icon_coin", "750 Gold", "750 Altın", "$19.99", "169.99 TL"},
+        {"Gold50Button", "gold50MarkerImage", "icon_coin", "50 Golds", "50 Altın", "$2.99", "24.99 TL"},
+        {"Gold100Button", "gold100MarkerImage", "icon_coin", "100 Golds", "100 Altın", "$4.99", "39.99 TL"},
+        {"Gold250Button", "gold250MarkerImage", "icon_coin", "250 Golds", "250 Altın", "$9.99", "84.99 TL"},
+        {"Gold500Button", "gold500MarkerImage", "icon_coin", "500 Golds", "500 altın", "$14.99", "124.99 TL"},
+        {"Gold750Button", "gold750MarkerImage", "icon_coin", "750 Golds", "750 Altın", "$19.99", "169.99 TL"},
     };
     platform::Ref<GameObject>* markers[] = {&script.noAdMarkerImage,    &script.gold50MarkerImage,
                                             &script.gold100MarkerImage, &script.gold250MarkerImage,
