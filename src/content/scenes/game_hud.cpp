@@ -93,16 +93,16 @@ GameObject& BuildGameHud(Scene& s, GameObject& canvas, platform::Ref<platform::T
 
     // Top left: the world and the level's place in the whole list, "1" and " - 7".
     GameObject* labels = s.CreateObject("LevelLabels", hud);
-    Rect(*labels, {0, 1}, {0, 1}, {kMarginPx, -kMarginPx}, {200, 72});
+    Rect(*labels, {0, 1}, {0, 1}, {kMarginPx, -kMarginPx}, {240, 72});
     Picture(*labels, "hud_pill", Color::Rgb(20, 24, 36, 170)).preserveAspect = false;
     GameObject* flag = s.CreateObject("Icon", labels);
     Rect(*flag, {0, 0.5f}, {0, 0.5f}, {10, 0}, {52, 52});
     Picture(*flag, "icon_star", Color::Rgb(250, 210, 60));
     GameObject* worldBox = s.CreateObject("World", labels);
-    Rect(*worldBox, {0, 0}, {0, 0}, {68, 0}, {40, 72}).anchorMax = {0, 1};
+    Rect(*worldBox, {0, 0}, {0, 0}, {68, 0}, {40, 0}).anchorMax = {0, 1};
     auto& world = Label(s, *worldBox, "worldText", 36, platform::TextAnchor::MiddleRight);
     GameObject* levelBox = s.CreateObject("Level", labels);
-    Rect(*levelBox, {0, 0}, {0, 0}, {108, 0}, {90, 72}).anchorMax = {0, 1};
+    Rect(*levelBox, {0, 0}, {0, 0}, {108, 0}, {124, 0}).anchorMax = {0, 1};
     auto& level = Label(s, *levelBox, "levelText", 36, platform::TextAnchor::MiddleLeft);
     script.worldText = &world;
     script.levelText = &level;
