@@ -98,8 +98,8 @@ TEST_P(LevelReplay, RecordedInputWinsTheLevel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(World1, LevelReplay, testing::Range(0, 6), [](const testing::TestParamInfo<int>& info) {
-    return "level_0" + std::to_string(info.param);
+INSTANTIATE_TEST_SUITE_P(World1, LevelReplay, testing::Range(0, 16), [](const testing::TestParamInfo<int>& info) {
+    return std::string(info.param < 10 ? "level_0" : "level_") + std::to_string(info.param);
 });
 
 // The same input gives the same run, bit for bit: the character's path through level 03 is hashed
