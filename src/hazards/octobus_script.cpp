@@ -7,9 +7,7 @@
 
 namespace hazards {
 
-platform::Vector2 OctobusScript::FarEnd() const {
-    return endPos;
-}
+platform::Vector2 OctobusScript::FarEnd() const { return endPos; }
 
 void OctobusScript::Start() {
     startPos = gameObject().GetPosition().xy();

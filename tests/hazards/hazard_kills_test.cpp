@@ -43,38 +43,52 @@ public:
 };
 
 const KillCase kCases[] = {
-    {"laser", [](HazardFixture& f) {
+    {"laser",
+     [](HazardFixture& f) {
          f.AddKind("laser", {-5, 0.4f}, {{"direction", std::string("right")}});
          f.AddPlayer({0, 0.45f});
-     }, 1.4f, true},
-    {"turret bullet", [](HazardFixture& f) {
+     },
+     1.4f, true},
+    {"turret bullet",
+     [](HazardFixture& f) {
          f.AddKind("turret", {-3, 0.5f});
          f.AddPlayer({0, 0.45f});
-     }, 1, false},
-    {"trap spike", [](HazardFixture& f) {
+     },
+     1, false},
+    {"trap spike",
+     [](HazardFixture& f) {
          f.AddKind("trapSpike", {0, 0.25f});
          f.AddPlayer({0, 1});
-     }, 1, true},
-    {"thorns", [](HazardFixture& f) {
+     },
+     1, true},
+    {"thorns",
+     [](HazardFixture& f) {
          f.AddKind("thorns", {0, 0.19f});
          f.AddPlayer({0, 1});
-     }, 1, true},
-    {"slime shot", [](HazardFixture& f) {
+     },
+     1, true},
+    {"slime shot",
+     [](HazardFixture& f) {
          f.AddKind("slimer", {-3, 0.44f}, {{"attackEverySec", 0.5}, {"shotGravity", 0.0}});
          f.AddPlayer({0, 0.45f});
-     }, 1, true},
-    {"monster", [](HazardFixture& f) {
+     },
+     1, true},
+    {"monster",
+     [](HazardFixture& f) {
          f.AddKind("monster", {-2, 0.35f}, {{"endX", 2.0}, {"endY", 0.35}});
          f.AddPlayer({0, 0.45f});
-     }, 1, true},
-    {"octopus", [](HazardFixture& f) {
+     },
+     1, true},
+    {"octopus",
+     [](HazardFixture& f) {
          f.AddKind("octopus", {-2, 0.4f}, {{"endX", 2.0}, {"endY", 0.4}});
          f.AddPlayer({0, 0.45f});
-     }, 1, true},
+     },
+     1, true},
 };
 
 // One fixture per case: each builds its own level.
-#define KILL_TEST(Name, index) \
+#define KILL_TEST(Name, index)                                                                                         \
     TEST_F(HazardKills, Name) { RunCase(kCases[index]); }
 KILL_TEST(Laser, 0)
 KILL_TEST(TurretBullet, 1)

@@ -26,31 +26,39 @@ struct SafeCase {
 TEST_F(LaserTest, DoesNotKillWhereItMustNot) {
     const SafeCase cases[] = {
         // The wall's left face is at x = -1.15.
-        {"behind a wall", [](HazardFixture& f) {
+        {"behind a wall",
+         [](HazardFixture& f) {
              f.AddKind("laser", {-5, 0.4f});
              f.AddBlock("Wall", "Untagged", {-1, 1}, {0.3f, 2});
              f.AddPlayer({0, 0.45f});
-         }, -1.15f},
+         },
+         -1.15f},
         // Reach 3 from x = -5: the character at 0 is out of reach; the beam runs 100 units out.
-        {"beyond its reach", [](HazardFixture& f) {
+        {"beyond its reach",
+         [](HazardFixture& f) {
              f.AddKind("laser", {-5, 0.4f}, {{"reach", 3.0}});
              f.AddPlayer({0, 0.45f});
-         }, 100},
+         },
+         100},
         // The gate meets a block between the gun and its fire point; beyond the fire point there
         // is nothing: the full beam, no kill.
-        {"gate hits, fire point ray finds nothing", [](HazardFixture& f) {
+        {"gate hits, fire point ray finds nothing",
+         [](HazardFixture& f) {
              f.AddKind("laser", {-5, 3});
              f.AddBlock("Chip", "Untagged", {-4.8f, 3}, {0.1f, 0.1f});
              f.AddPlayer({0, 0.45f});
-         }, 100},
+         },
+         100},
         // A collider of the character on a child with another name stops the beam harmlessly.
-        {"another name", [](HazardFixture& f) {
+        {"another name",
+         [](HazardFixture& f) {
              f.AddKind("laser", {-5, 0.4f});
              platform::GameObject* p = f.AddPlayer({0, 0.45f});
              platform::GameObject* shield = p->CreateChild("Shield");
              shield->SetLocalPosition({-0.5f, 0, 0});
              shield->AddComponent<platform::BoxCollider2D>()->size = {0.2f, 0.8f};
-         }, -0.6f},
+         },
+         -0.6f},
     };
     for (const SafeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +92,8 @@ TEST_F(LaserTest, LeftWinsOverRightAndDownOverBoth) {
         bool isDown, isLeft, isRight;
         platform::Vector2 end;
     };
-    const Case cases[] = {{false, true, true, {-100, 0}}, {true, true, true, {0, -100}}, {false, false, false, {0, 100}}};
+    const Case cases[] = {
+        {false, true, true, {-100, 0}}, {true, true, true, {0, -100}}, {false, false, false, {0, 100}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.isDown << c.isLeft << c.isRight);
         UseScreen(1280, 720);

@@ -93,10 +93,19 @@ struct ShapeCase {
 
 TEST_F(SpikeThornTest, OnlyTheCapsuleDies) {
     const ShapeCase cases[] = {
-        {"thorns", [](HazardFixture& f) { f.AddKind("thorns", {0, 0.19f}); }},
+        {"thorns",
+         [](HazardFixture& f) {
+             f.AddKind("thorns", {0, 0.19f});
+         }},
         {"halted spike", [](HazardFixture& f) { AddRaisedSpike(f); }},
-        {"monster", [](HazardFixture& f) { f.AddKind("monster", {-2, 0.35f}, {{"endX", 2.0}, {"endY", 0.35}}); }},
-        {"octopus", [](HazardFixture& f) { f.AddKind("octopus", {-2, 0.4f}, {{"endX", 2.0}, {"endY", 0.4}}); }},
+        {"monster",
+         [](HazardFixture& f) {
+             f.AddKind("monster", {-2, 0.35f}, {{"endX", 2.0}, {"endY", 0.35}});
+         }},
+        {"octopus",
+         [](HazardFixture& f) {
+             f.AddKind("octopus", {-2, 0.4f}, {{"endX", 2.0}, {"endY", 0.4}});
+         }},
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,7 +13,8 @@ namespace content {
 
 namespace layers {
 void ConfigureHazardCollisions() {
-    for (int other = 0; other < 32; ++other) platform::Physics2D::IgnoreLayerCollision(kStopper, other, other != kStopper);
+    for (int other = 0; other < 32; ++other)
+        platform::Physics2D::IgnoreLayerCollision(kStopper, other, other != kStopper);
 }
 } // namespace layers
 

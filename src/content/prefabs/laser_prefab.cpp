@@ -23,8 +23,7 @@ KindSpec LaserKind() {
     k.kind = "laser";
     k.summary = "a beam along one direction; kills the character within reach (timed lasers blink)";
     k.params = {ParamSpec::Choice("direction", {"right", "left", "up", "down"}).OptionalText("right"),
-                ParamSpec::Integer("reach").Optional(20.0).AtLeast(0),
-                ParamSpec::Bool("continuous").Optional(true),
+                ParamSpec::Integer("reach").Optional(20.0).AtLeast(0), ParamSpec::Bool("continuous").Optional(true),
                 ParamSpec::Number("onSeconds", "s").Optional(2.0).AtLeast(0, true),
                 ParamSpec::Number("offSeconds", "s").Optional(2.0).AtLeast(0, true)};
     k.build = [](platform::GameObject& root, const ObjectParams& p) {

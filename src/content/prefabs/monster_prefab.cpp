@@ -26,8 +26,8 @@ std::vector<ParamSpec> PatrolParams(double width, double height) {
 }
 
 // The body: a trigger area and a two-frame loop of its art.
-platform::GameObject& Creature(platform::GameObject& root, const char* name, const ObjectParams& p,
-                               const char* frame1, const char* frame2, platform::Color color) {
+platform::GameObject& Creature(platform::GameObject& root, const char* name, const ObjectParams& p, const char* frame1,
+                               const char* frame2, platform::Color color) {
     platform::Vector2 size{p.Number("width"), p.Number("height")};
     platform::GameObject& o = parts::Child(root, name, "Octobus", layers::kHazard, p.Position());
     parts::Sprite(o, frame1, size * 1.15f, color, 6);

@@ -89,16 +89,14 @@ KindSpec SlimerKind() {
         ex.scales = {{0, {1, 1, 1}}, {kExSec, {1.4f, 0.2f, 1}}};
         ex.events = {{kExSec, "DestroyOwn"}};
         auto& animator = *o.AddComponent<platform::Animator>();
-        animator.clips =
-            std::make_shared<const std::vector<platform::AnimationClip>>(std::vector<platform::AnimationClip>{calm, ex});
+        animator.clips = std::make_shared<const std::vector<platform::AnimationClip>>(
+            std::vector<platform::AnimationClip>{calm, ex});
         animator.states = {{"isEx", {{"isEx", true}}}, {"Idle", {}}};
     };
     return k;
 }
 
-KindSpec SlimeBoxKind() {
-    return Area("slimeBox", "SlimerBox", "an invisible trigger area slime shots burst against");
-}
+KindSpec SlimeBoxKind() { return Area("slimeBox", "SlimerBox", "an invisible trigger area slime shots burst against"); }
 
 KindSpec SlimeBoxPreKind() {
     return Area("slimeBoxPre", "SlimerBoxPre",

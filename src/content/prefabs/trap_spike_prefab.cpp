@@ -30,10 +30,8 @@ KindSpec TrapSpikeKind() {
     KindSpec k;
     k.kind = "trapSpike";
     k.summary = "a spike rising out of its base to `travel` and back, halting 3 s at each end";
-    k.params = {ParamSpec::Number("travel").Optional(1.0).AtLeast(0.2),
-                ParamSpec::Bool("isMovingUp").Optional(true),
-                ParamSpec::Bool("isThornATrap").Optional(true),
-                ParamSpec::Bool("solidTop").Optional(false),
+    k.params = {ParamSpec::Number("travel").Optional(1.0).AtLeast(0.2), ParamSpec::Bool("isMovingUp").Optional(true),
+                ParamSpec::Bool("isThornATrap").Optional(true), ParamSpec::Bool("solidTop").Optional(false),
                 ParamSpec::Bool("solidBottom").Optional(true)};
     k.build = [](platform::GameObject& root, const ObjectParams& p) {
         platform::GameObject& base = parts::Child(root, "SpikeBase", "FireUp", layers::kGround, p.Position());
