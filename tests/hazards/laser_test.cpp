@@ -75,16 +75,19 @@ TEST_F(LaserTest, DoesNotKillWhereItMustNot) {
     }
 }
 
-TEST_F(LaserTest, TimedLaserKillsOnlyOnceOn) {
+TEST_F(LaserTest, TimedLaserKillsOnItsFirstFrameOn) {
     AddFloor();
     AddKind("laser", {-5, 0.4f}, {{"continuous", false}, {"offSeconds", 1.0}, {"onSeconds", 1.0}});
     AddPlayer({0, 0.45f});
     Begin();
-    Frames(50);
-    EXPECT_FALSE(isFrozen());
-    EXPECT_FALSE(Line()->enabled);
-    ASSERT_TRUE(RunUntil([this] { return isFrozen(); }, 30));
-    EXPECT_TRUE(Line()->enabled);
+    int frames = 0;
+    while (!Line()->enabled && frames < 120) {
+        EXPECT_FALSE(isFrozen()) << "frame " << frames;
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 60, 2);
+    EXPECT_TRUE(isFrozen());
 }
 
 TEST_F(LaserTest, LeftWinsOverRightAndDownOverBoth) {

@@ -66,6 +66,23 @@ TEST_F(InGameUI, ThirdDeathInARowHoldsPlayAndOpensTheOffer) {
     EXPECT_EQ(session.runtime->time().timeScale(), 0.f);
 }
 
+// Level 08's blinking laser catches a character left standing at the start: three deaths in a row
+// there, each a reload, and the third reload opens the offer.
+TEST_F(InGameUI, ThreeHazardDeathsOpenTheOffer) {
+    session.Start(8);
+    for (int death = 1; death <= 3; ++death) {
+        SCOPED_TRACE(death);
+        platform::Scene* before = session.runtime->activeScene();
+        for (int i = 0; i < 60 * 8 && session.deaths() < death; ++i) session.Frame();
+        ASSERT_EQ(session.deaths(), death);
+        session.Frame();
+        EXPECT_NE(session.runtime->activeScene(), before);
+    }
+    session.Frame();
+    EXPECT_TRUE(Shown(popup().boostOfferPanel));
+    EXPECT_FALSE(isActive());
+}
+
 TEST_F(InGameUI, OtherCountsNeverOpenTheOffer) {
     for (int deaths : {2, 4, 7}) {
         SCOPED_TRACE(deaths);
