@@ -3,6 +3,7 @@
 
 #include "backends/headless/solution.h"
 #include "content/levels/level_library.h"
+#include "content/prefabs/hazard_kinds.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
 #include "platform/drawing.h"
@@ -74,6 +75,22 @@ TEST(LevelFiles, SixteenByNinePlaysNearFullSize) {
     session.Start(0);
     float scale = core::Managers::Level()->spawnedLevel->GetLocalScale().x;
     EXPECT_NEAR(scale, 0.936f, 0.01f);
+}
+
+// Each hazard is met in at least two levels, so that a player learns it before the next one.
+TEST(LevelFiles, EveryHazardKindAppearsInTwoLevels) {
+    content::KindRegistry hazards;
+    content::AddHazardKinds(hazards);
+    for (const content::KindSpec& kind : hazards.kinds()) {
+        int levels = 0;
+        for (const content::LevelFile& file : content::LevelLibrary::Files())
+            for (const content::LevelObject& o : file.objects)
+                if (o.kind == kind.kind) {
+                    ++levels;
+                    break;
+                }
+        EXPECT_GE(levels, 2) << kind.kind;
+    }
 }
 
 class LevelReplay : public testing::TestWithParam<int> {};
