@@ -4,6 +4,7 @@
 #include "core/death_sequence.h"
 #include "core/managers.h"
 #include "core/state/pref_keys.h"
+#include "platform/drawing.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -14,6 +15,12 @@ namespace hazards {
 namespace {
 constexpr float kBulletSpeed = 2;
 } // namespace
+
+void BulletScript::Start() {
+    isBulletTouchedPlayer = false;
+    // The art flies towards +x.
+    if (auto* r = GetComponent<platform::SpriteRenderer>()) r->flipX = isMovingLeft;
+}
 
 void BulletScript::Update() {
     if (isBulletTouchedPlayer) return;

@@ -17,7 +17,7 @@ public:
     void fields(platform::Fields& f) override;
 
 protected:
-    void Start() override { isBulletTouchedPlayer = false; }
+    void Start() override;
     void Update() override;
     void OnCollisionEnter2D(const platform::Collision2D& collision) override;
 
