@@ -19,10 +19,10 @@ int CoinsOfLevel() { return core::Managers::Score()->coinsInGame; }
 
 TEST(LevelUpScript, FirstCompletionOfLevelZeroOnAFreshStoreRecordsEverything) {
     MonetizedSession s;
-    s.Start(0);
+    s.Load(0);
+    ASSERT_TRUE(s.Replay(0));
     int coins = CoinsOfLevel();
     ASSERT_GT(coins, 0);
-    ASSERT_TRUE(s.Replay(0));
     s.Frame();
     ASSERT_TRUE(s.Shown("levelEndPopup"));
     int seconds = s.Pref("LevelTime0");
@@ -47,9 +47,9 @@ TEST(LevelUpScript, SlowerReplayKeepsTheBestTimeAndTheUnlock) {
     s.game.prefs.SetInt("LevelTime0", 1);
     s.game.prefs.SetInt("LevelCount", 3);
     s.game.prefs.SetInt("TotalCoin", 40);
-    s.Start(0);
-    int coins = CoinsOfLevel();
+    s.Load(0);
     ASSERT_TRUE(s.Replay(0));
+    int coins = CoinsOfLevel();
     s.Frame();
     EXPECT_EQ(s.Pref("LevelTime0"), 1);
     EXPECT_EQ(s.TextOf("levelEndPopup/BestTime"), "00:01");

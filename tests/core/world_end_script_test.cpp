@@ -21,10 +21,10 @@ TEST(WorldEndScript, FirstWinOfAWorldsLastLevelShowsThePanelAndKeepsTheRunsCoins
     s.game.prefs.SetInt("World", 1);
     s.game.prefs.SetInt("TotalCoin", 5);
     s.game.prefs.SetInt("LevelCount", LastLevel());
-    s.Start(LastLevel());
-    int coins = core::Managers::Score()->coinsInGame;
-    ASSERT_TRUE(s.Replay(LastLevel()));
+    s.Load(LastLevel());
+    ASSERT_TRUE(s.Replay(LastLevel())) << "coins " << s.game.coins() << ", deaths " << s.game.deaths();
     s.Frame();
+    int coins = core::Managers::Score()->coinsInGame;
     EXPECT_TRUE(s.Shown("worldEndPanel"));
     EXPECT_FALSE(s.Shown("levelEndPopup"));
     EXPECT_EQ(s.Pref("World3C"), 1);

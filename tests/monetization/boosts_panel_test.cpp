@@ -195,10 +195,11 @@ TEST(BoostsPanelScript, SkipChoosesTheWorldEndPanelAtAWorldsEnd) {
         std::vector<const char*> written;
     };
     // World 1 is shortened to three levels; the list's last level ends world 3.
+    const int last = static_cast<int>(content::LevelLibrary::Files().size()) - 1;
     const Case cases[] = {{2, "", "worldEndPanel", {"SecondArena", "World1C"}},
                           {2, "World1C", "levelEndPopup", {}},
-                          {5, "", "worldEndPanel", {"World3C"}},
-                          {5, "World3C", "levelEndPopup", {}},
+                          {last, "", "worldEndPanel", {"World3C"}},
+                          {last, "World3C", "levelEndPopup", {}},
                           {1, "", "levelEndPopup", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " with " << c.presentKey);

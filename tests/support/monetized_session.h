@@ -49,10 +49,13 @@ public:
         game.runtime.reset();
     }
 
+    /// Loads "Game" on level `index` and runs its first frame.
     void Start(int index) {
         game.Start(index);
         Frame();
     }
+    /// Loads "Game" on level `index` without running a frame: a recorded input starts with the first.
+    void Load(int index) { game.Start(index); }
     void Frame(headless::Hold hold = headless::Hold::None) {
         sim->Pump(1.0 / 60);
         game.Frame(hold);

@@ -7,6 +7,7 @@
 #include "content/prefabs/drifter_prefab.h"
 #include "content/prefabs/falling_box_prefab.h"
 #include "content/prefabs/frame_prefab.h"
+#include "content/prefabs/hazard_kinds.h"
 #include "content/prefabs/jump_booster_prefab.h"
 #include "content/prefabs/key_prefab.h"
 #include "content/prefabs/marker_prefab.h"
@@ -29,6 +30,7 @@ KindRegistry& LevelKinds() {
     static KindRegistry registry = [] {
         KindRegistry r;
         AddWorldKinds(r);
+        AddHazardKinds(r);
         return r;
     }();
     return registry;

@@ -2,8 +2,10 @@
 
 #include "content/levels/level_library.h"
 #include "content/prefabs/effect_prefabs.h"
+#include "content/prefabs/hazard_kinds.h"
 #include "content/prefabs/physics_layers.h"
 #include "content/prefabs/prefab_parts.h"
+#include "content/scenes/game_hud.h"
 #include "content/scenes/game_popups.h"
 #include "content/scenes/level_error_panel.h"
 #include "core/audio_manager.h"
@@ -96,26 +98,11 @@ GameObject& Panel(Scene& s, GameObject& canvas, const char* name, const char* ca
     return *o;
 }
 
-GameObject& Hud(Scene& s, GameObject& canvas, platform::Ref<platform::Text>& worldLevelInfo) {
-    GameObject* hud = s.CreateObject("inGameUI", &canvas);
-    hud->AddComponent<platform::RectTransform>()->Fill();
-    GameObject* info = s.CreateObject("WorldLevelInfo", hud);
-    auto& rect = *info->AddComponent<platform::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0.5f, 1};
-    rect.pivot = {0.5f, 1};
-    rect.anchoredPosition = {0, -16};
-    rect.sizeDelta = {240, 56};
-    auto& text = *info->AddComponent<platform::Text>();
-    text.fontSize = 40;
-    text.outlineColor = Color::Rgb(40, 30, 20);
-    worldLevelInfo = &text;
-    return *hud;
-}
-
 } // namespace
 
 void BuildGameScene(Scene& s) {
     layers::ConfigureCollisions();
+    layers::ConfigureHazardCollisions();
 
     // The camera comes first: LevelManager measures it while the scene wakes.
     GameObject* cam = s.CreateObject("Main Camera");
@@ -154,7 +141,7 @@ void BuildGameScene(Scene& s) {
     canvasObject->AddComponent<platform::Canvas>();
     canvasObject->AddComponent<platform::RectTransform>()->Fill();
     platform::Ref<platform::Text> worldLevelInfo;
-    GameObject& hud = Hud(s, *canvasObject, worldLevelInfo);
+    GameObject& hud = BuildGameHud(s, *canvasObject, worldLevelInfo);
     GameObject& levelEnd = Panel(s, *canvasObject, "levelEndPopup", "Level complete!", false);
     // The popups' backdrops per world sit inside the level-end popup, behind its caption.
     GameObject& popupBg1 = Panel(s, levelEnd, "world1Background", "", true);

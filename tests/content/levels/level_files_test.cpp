@@ -3,6 +3,7 @@
 
 #include "backends/headless/solution.h"
 #include "content/levels/level_library.h"
+#include "content/prefabs/hazard_kinds.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
 #include "platform/drawing.h"
@@ -76,6 +77,22 @@ TEST(LevelFiles, SixteenByNinePlaysNearFullSize) {
     EXPECT_NEAR(scale, 0.936f, 0.01f);
 }
 
+// Each hazard is met in at least two levels, so that a player learns it before the next one.
+TEST(LevelFiles, EveryHazardKindAppearsInTwoLevels) {
+    content::KindRegistry hazards;
+    content::AddHazardKinds(hazards);
+    for (const content::KindSpec& kind : hazards.kinds()) {
+        int levels = 0;
+        for (const content::LevelFile& file : content::LevelLibrary::Files())
+            for (const content::LevelObject& o : file.objects)
+                if (o.kind == kind.kind) {
+                    ++levels;
+                    break;
+                }
+        EXPECT_GE(levels, 2) << kind.kind;
+    }
+}
+
 class LevelReplay : public testing::TestWithParam<int> {};
 
 TEST_P(LevelReplay, RecordedInputWinsTheLevel) {
@@ -98,8 +115,8 @@ TEST_P(LevelReplay, RecordedInputWinsTheLevel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(World1, LevelReplay, testing::Range(0, 6), [](const testing::TestParamInfo<int>& info) {
-    return "level_0" + std::to_string(info.param);
+INSTANTIATE_TEST_SUITE_P(World1, LevelReplay, testing::Range(0, 16), [](const testing::TestParamInfo<int>& info) {
+    return std::string(info.param < 10 ? "level_0" : "level_") + std::to_string(info.param);
 });
 
 // The same input gives the same run, bit for bit: the character's path through level 03 is hashed
