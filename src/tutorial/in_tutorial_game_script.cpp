@@ -16,7 +16,10 @@ void InTutorialGameScript::OnEnable() {
         platform::LogWarning("tutorial", "no practice level set on the tutorial's game panel");
         return;
     }
-    spawnedObject = platform::Instantiate(*level, kLevelPosition, 0);
+    platform::GameObject* copy = platform::Instantiate(*level, kLevelPosition, 0);
+    // Named apart from its template, so that finding it by name never finds the template.
+    copy->name = kCopyName;
+    spawnedObject = copy;
 }
 
 void InTutorialGameScript::OnDisable() {

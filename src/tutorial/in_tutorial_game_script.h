@@ -14,6 +14,7 @@ class InTutorialGameScript final : public platform::Component {
 public:
     /// Where the copy is placed.
     static constexpr platform::Vector3 kLevelPosition{1.16f, 0, 0};
+    static constexpr const char* kCopyName = "TutorialLevel";
 
     platform::Ref<platform::GameObject> tutorialLevel;
     platform::Ref<platform::GameObject> spawnedObject;

@@ -32,8 +32,8 @@ namespace {
 constexpr float kMiddleX = -1.16f;
 constexpr float kGroundY = -3.6f;
 constexpr float kHalfWidth = 6.2f;
-// On the character's way right, at the height it passes while bouncing on the ground.
-constexpr Vector2 kCoinAt[] = {{-1.5f, -2.1f}, {1.5f, -2.1f}, {4.5f, -2.1f}};
+// On the character's way right, at the height it spends most of each bounce at: never missed.
+constexpr Vector2 kCoinAt[] = {{-1.5f, -1.6f}, {1.5f, -1.6f}, {4.5f, -1.6f}};
 constexpr Vector2 kPlayerAt{-4.5f, -2.6f};
 
 void Build(const KindSpec& kind, GameObject& root, std::initializer_list<std::pair<const char*, double>> numbers) {
@@ -171,7 +171,7 @@ void BuildEndPanel(Scene& s, GameObject* tutorial, menu::MainSceneUIManager& ui)
 } // namespace
 
 GameObject* BuildPracticeLevel(GameObject& parent) {
-    GameObject* level = parent.CreateChild("TutorialLevel");
+    GameObject* level = parent.CreateChild("TutorialLevelTemplate");
     GameObject& backdrop = parts::Child(*level, "Background", "Untagged", layers::kDefault, {kMiddleX, 0});
     backdrop.SetLocalPosition({kMiddleX, 0, 10});
     parts::Sprite(backdrop, "background_w1", {24, 13.5f}, Color::Rgb(246, 196, 84), -100);
