@@ -44,14 +44,26 @@ TEST_F(NotifyTest, SchedulesBothRemindersFromTheNextCalendarDayInThePlayersLangu
         const char* body;
     };
     const Case cases[] = {
-        {{2026, 3, 12, 9, 30, 0}, "English", {2026, 3, 13, 10, 0, 0}, {2026, 3, 13, 19, 0, 0},
-         "Dorvel is Waiting for You", "Let's Jump and Overcome the Obstacles."},
+        {{2026, 3, 12, 9, 30, 0},
+         "English",
+         {2026, 3, 13, 10, 0, 0},
+         {2026, 3, 13, 19, 0, 0},
+         "Dorvel is Waiting for You",
+         "Let's Jump and Overcome the Obstacles."},
         // Late at night: the next calendar day, not the same night.
-        {{2026, 3, 12, 23, 59, 0}, "Turkish", {2026, 3, 13, 10, 0, 0}, {2026, 3, 13, 19, 0, 0},
-         "Kovrel Seni Bekliyor", "Zıplayıp Engelleri Aşalım."},
+        {{2026, 3, 12, 23, 59, 0},
+         "Turkish",
+         {2026, 3, 13, 10, 0, 0},
+         {2026, 3, 13, 19, 0, 0},
+         "Kovrel Seni Bekliyor",
+         "Zıplayıp Engelleri Aşalım."},
         // Across the year's end; anything but "Turkish" is English.
-        {{2026, 12, 31, 23, 59, 0}, "turkish", {2027, 1, 1, 10, 0, 0}, {2027, 1, 1, 19, 0, 0},
-         "Dorvel is Waiting for You", "Let's Jump and Overcome the Obstacles."},
+        {{2026, 12, 31, 23, 59, 0},
+         "turkish",
+         {2027, 1, 1, 10, 0, 0},
+         {2027, 1, 1, 19, 0, 0},
+         "Dorvel is Waiting for You",
+         "Let's Jump and Overcome the Obstacles."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.now.ToString());
