@@ -123,6 +123,15 @@ TEST_F(Tutorial, EachEntryPlacesAFreshCopyWithThreeCoins) {
     EXPECT_TRUE(Find("MainmenuCnvs")->GetComponent<platform::Canvas>()->enabled);
 }
 
+TEST_F(Tutorial, LeavingTheMenuDuringThePracticeTakesTheCopyAlong) {
+    OpenMenu();
+    EnterPractice();
+    Load("Startup");
+    Frames(1);
+    EXPECT_EQ(Level(), nullptr);
+    EXPECT_EQ(SceneName(), "Startup");
+}
+
 TEST_F(Tutorial, CoinCountsOnceAndVibratesOnlyWithVibrationOne) {
     for (int setting : {1, 0, 2}) {
         SCOPED_TRACE(setting);
