@@ -3,36 +3,16 @@
 #include "menu/language_rule.h"
 #include "menu/main_scene_audio_manager.h"
 #include "menu/main_scene_manager.h"
+#include "core/state/pref_defaults.h"
 #include "platform/prefs.h"
 
 namespace menu {
 
 void MainSceneSettingsManager::Awake() {
-    platform::Prefs& prefs = platform::GetPrefs();
-    if (prefs.HasKey("Music")) {
-        musicVolume = prefs.GetFloat("Music");
-    } else {
-        musicVolume = kFirstMusicVolume;
-        prefs.SetFloat("Music", kFirstMusicVolume);
-    }
-    if (prefs.HasKey("Sounds")) {
-        soundVolume = prefs.GetInt("Sounds");
-    } else {
-        soundVolume = 1;
-        prefs.SetInt("Sounds", 1);
-    }
-    if (prefs.HasKey("Vibration")) {
-        vibration = prefs.GetInt("Vibration");
-    } else {
-        vibration = 1;
-        prefs.SetInt("Vibration", 1);
-    }
-    if (prefs.HasKey("Language")) {
-        languageValue = prefs.GetString("Language");
-    } else {
-        languageValue = LanguageFromSystem();
-        prefs.SetString("Language", languageValue);
-    }
+    musicVolume = core::GetFloatOrInit("Music", kFirstMusicVolume);
+    soundVolume = core::GetIntOrInit("Sounds", 1);
+    vibration = core::GetIntOrInit("Vibration", 1);
+    languageValue = core::GetStringOrInit("Language", LanguageFromSystem());
 }
 
 void MainSceneSettingsManager::ChangeSoundsVolume(int value) {

@@ -57,18 +57,21 @@ TEST_F(StartupFlow, FirstRunKeysComeInOrder) {
     Load("Startup");
     RunUntilMenu();
     Frames(2);
-    // Start-up: the reward bookkeeping and the language at once, "Sounds" with the splash sound at
-    // 0.35 s; then the menu's services and screens.
+    // Start-up: the reward bookkeeping and the language at once, the level screen's way back at its
+    // start, "Sounds" with the splash sound at 0.35 s; then the menu's services and screens, the
+    // tutorial's flag among them.
     const std::vector<std::string> expected = {"IsDailyRewardClaimable",
                                                "DailyRewardDay",
                                                "DailyRewardDate",
                                                "Language",
+                                               "BackFromGame",
                                                "Sounds",
                                                "Music",
                                                "Vibration",
                                                "TutorialS",
                                                "TotalCoin",
                                                "AppCount",
+                                               "Tutorial",
                                                "DailyReardCounter"};
     EXPECT_EQ(store.created, expected);
     EXPECT_EQ(store.GetString("Language"), "English");

@@ -3,6 +3,7 @@
 #include "content/levels/level_library.h"
 #include "content/scenes/menu_layout.h"
 #include "content/scenes/menu_store.h"
+#include "content/scenes/menu_tutorial.h"
 #include "content/scenes/startup_scene.h"
 #include "core/level_complete_script.h"
 #include "menu/daily_reward.h"
@@ -25,6 +26,9 @@
 #include "platform/drawing.h"
 #include "platform/log.h"
 #include "platform/sound.h"
+#include "services/import_id_script.h"
+#include "services/messaging_listener.h"
+#include "services/notify.h"
 
 #include <algorithm>
 #include <string>
@@ -452,20 +456,7 @@ void BuildExitGame(Menu& m) {
     popup->SetActive(false);
 }
 
-void BuildPlaceholders(Menu& m) {
-    GameObject* tutorial = CreateFill(m.scene, m.canvas, "tutorial");
-    m.ui->tutorial = tutorial;
-    Ref<GameObject>* fields[] = {&m.ui->tutorialPanel, &m.ui->tutorialOnePanel, &m.ui->tutorialTwoPanel,
-                                 &m.ui->tutorialGamePanel, &m.ui->tutorialGameEndPanel};
-    const char* names[] = {"tutorialPanel", "tutorialOnePanel", "tutorialTwoPanel", "tutorialGamePanel",
-                           "tutorialGameEndPanel"};
-    for (int i = 0; i < 5; ++i) {
-        GameObject* p = CreateFill(m.scene, tutorial, names[i]);
-        p->SetActive(false);
-        *fields[i] = p;
-    }
-    tutorial->SetActive(false);
-
+GameObject* BuildCertificate(Menu& m) {
     // The certificate sits on a canvas of its own: opening it hides the whole main canvas.
     GameObject* canvas = CreateCanvas(m.scene, "EndGameCnvs", 5);
     GameObject* endGame = CreateFill(m.scene, canvas, "endGame");
@@ -476,6 +467,7 @@ void BuildPlaceholders(Menu& m) {
     CreateButton(m.scene, card, Round({0, -265}, "icon_next", style::kGreen, "button_round_green", 96), nullptr,
                  "ContinueButton");
     endGame->SetActive(false);
+    return canvas;
 }
 
 void BuildLoading(Menu& m) {
@@ -496,6 +488,14 @@ void BuildLoading(Menu& m) {
     overlay->SetActive(false);
 }
 
+// The player id, the reminders and the messaging log live as long as the menu does.
+void BuildPlatformServices(Scene& scene) {
+    GameObject* services = scene.CreateObject("PlatformServices");
+    services->AddComponent<services::ImportIdScript>();
+    services->AddComponent<services::notify>();
+    services->AddComponent<services::MessagingListener>();
+}
+
 } // namespace
 
 void BuildMenuScene(Scene& scene, const MenuSceneConfig& config) {
@@ -507,8 +507,9 @@ void BuildMenuScene(Scene& scene, const MenuSceneConfig& config) {
         m.levelCount = std::clamp(m.levelCount, 1, menu::LevelMenuSystem::kAllLevels);
     }
     BuildManagers(m);
+    BuildPlatformServices(scene);
     GameObject* backgrounds[3] = {};
-    BuildBackgrounds(m, backgrounds);
+    GameObject* backgroundCanvas = BuildBackgrounds(m, backgrounds);
 
     m.canvas = CreateCanvas(scene, "MainmenuCnvs", 0);
     m.ui->MainmenuCnvs = m.canvas;
@@ -531,8 +532,11 @@ void BuildMenuScene(Scene& scene, const MenuSceneConfig& config) {
     BuildStorePlaceholder(m);
     BuildDailyReward(m);
     BuildExitGame(m);
-    BuildPlaceholders(m);
+    GameObject* certificateCanvas = BuildCertificate(m);
     BuildLoading(m);
+    BuildTutorial(scene, *m.ui,
+                  {backgroundCanvas->GetComponent<Canvas>(), m.canvas->GetComponent<Canvas>(),
+                   certificateCanvas->GetComponent<Canvas>()});
 }
 
 void RegisterMenuScenes(MenuSceneConfig config) {

@@ -23,8 +23,9 @@ struct MenuSceneConfig {
 
 /// Fills the menu scene "Menu": "Managers" with the registry and the services, the main menu with
 /// the world choice, a level panel per world, the per-world list, the settings screen, the daily
-/// reward popup, the quit confirmation, the loading overlay, and the panels the store, the
-/// certificate and the tutorial fill. Object names are listed in docs/scenes.md.
+/// reward popup, the quit confirmation, the loading overlay, the panels the store and the
+/// certificate fill, the first-start tutorial (menu_tutorial.h) and the platform services' object.
+/// Object names are listed in docs/scenes.md.
 void BuildMenuScene(platform::Scene& scene, const MenuSceneConfig& config);
 
 /// Registers "Startup" and "Menu" with the running program.

@@ -5,6 +5,9 @@
 #include "platform/assets.h"
 #include "platform/drawing.h"
 #include "platform/sound.h"
+#include "services/analytics_starter.h"
+#include "services/gpss_script.h"
+#include "services/reset_time.h"
 
 namespace content {
 
@@ -34,6 +37,12 @@ void BuildStartupScene(Scene& scene) {
     camera->SetLocalPosition({0, 0, -10});
     camera->AddComponent<Camera>()->backgroundColor = style::kInk;
     camera->AddComponent<AudioListener>();
+
+    // Once per application start: analytics on, the level screen back to the world choice, sign-in.
+    GameObject* services = scene.CreateObject("PlatformServices");
+    services->AddComponent<services::resetTime>();
+    services->AddComponent<services::AnalyticsStarter>();
+    services->AddComponent<services::GPSSCript>();
 
     GameObject* sound = scene.CreateObject("SplashSound");
     auto* source = sound->AddComponent<AudioSource>();

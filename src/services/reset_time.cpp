@@ -1,0 +1,15 @@
+#include "services/reset_time.h"
+
+#include "services/analytics_starter.h"
+#include "platform/prefs.h"
+#include "platform/time.h"
+
+namespace services {
+
+void resetTime::Start() {
+    EnableAnalyticsWhenChecked();
+    platform::GetPrefs().SetInt("BackFromGame", 0);
+    platform::GetTime().SetTargetFrameRate(kTargetFrameRate);
+}
+
+} // namespace services
