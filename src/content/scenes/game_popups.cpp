@@ -54,7 +54,7 @@ void EndButtons(Scene& s, GameObject& card, platform::Component& target, float y
 
 void BuildLevelEndPopup(Scene& s, GameObject& panel) {
     auto& script = *panel.AddComponent<core::LevelUpScript>();
-    GameObject& card = Card(s, panel, {620, 470}, "panel", Tr("LEVEL COMPLETE!", "BÖLÜM TAMAMLANDI!"));
+    GameObject& card = Card(s, panel, {700, 470}, "panel", Tr("LEVEL COMPLETE!", "BÖLÜM TAMAMLANDI!"));
     GameObject& crown = Node(s, card, "Crown", {0, 105}, {104, 104});
     Picture(crown, "icon_crown");
     script.currentTimeText = &TimeRow(s, card, "CurrentTime", Tr("TIME", "SÜRE"), {0, 20});

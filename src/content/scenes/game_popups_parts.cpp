@@ -83,7 +83,7 @@ GameObject& Card(platform::Scene& s, GameObject& panel, Vector2 size, const char
         r.anchorMax = {1, 1};
         r.pivot = {0.5f, 1};
         r.anchoredPosition = {0, -26};
-        r.sizeDelta = {-80, 64};
+        r.sizeDelta = {-60, 64};
         auto& text = *caption->GetComponent<platform::Text>();
         text.text = title;
         text.fontSize = 44;
