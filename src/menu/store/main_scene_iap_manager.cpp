@@ -22,6 +22,10 @@ const std::string MainSceneIAPManager::PRODUCT_COIN_750 = "gold_750";
 
 namespace {
 
+// The billing client the controller came from: a controller of a client that has since been
+// replaced (tests install a new one per case) counts as no controller.
+platform::Billing* controllerSource = nullptr;
+
 void StoreLog(const std::string& line) { platform::LogInfo("store", line); }
 
 // The billing client keeps its listener until the program ends; this one forwards to the
@@ -50,10 +54,12 @@ void AddCoins(int amount) {
 } // namespace
 
 void MainSceneIAPManager::Start() {
-    if (!m_StoreController) InitializePurchasing();
+    if (!IsInitialized()) InitializePurchasing();
 }
 
-bool MainSceneIAPManager::IsInitialized() { return m_StoreController && m_StoreExtensionProvider; }
+bool MainSceneIAPManager::IsInitialized() {
+    return m_StoreController && m_StoreExtensionProvider && controllerSource == platform::GetServices().billing;
+}
 
 void MainSceneIAPManager::InitializePurchasing() {
     if (IsInitialized()) return;
@@ -116,6 +122,7 @@ void MainSceneIAPManager::OnInitialized(platform::StoreController& controller,
     StoreLog("OnInitialized: PASS");
     m_StoreController = &controller;
     m_StoreExtensionProvider = &extensions;
+    controllerSource = platform::GetServices().billing;
 }
 
 void MainSceneIAPManager::OnInitializeFailed(platform::InitializationFailureReason reason) {
@@ -150,6 +157,7 @@ void MainSceneIAPManager::OnPurchaseFailed(const platform::Product& product, pla
 void MainSceneIAPManager::ResetForTests() {
     m_StoreController = nullptr;
     m_StoreExtensionProvider = nullptr;
+    controllerSource = nullptr;
 }
 
 void MainSceneIAPManager::fields(platform::Fields& f) {
