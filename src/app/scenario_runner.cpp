@@ -191,8 +191,9 @@ private:
                 prefs.SetString(w[2], value);
         } else if (cmd == "scene") {
             if (!host_.runtime.IsRegistered(w[1])) return "no scene named '" + w[1] + "'";
-            host_.runtime.RequestLoad(w[1]);
-            Frames(1);
+            // Switched between frames, so that the next frame is the scene's first: a recorded
+            // solution replayed right after it meets the level exactly as when it was recorded.
+            host_.runtime.LoadSceneNow(w[1]);
         } else if (cmd == "frames") {
             Frames(std::stoi(w[1]));
         } else if (cmd == "seconds") {
