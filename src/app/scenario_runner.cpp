@@ -120,6 +120,7 @@ std::string CheckSyntax(const Line& line, const ScenarioHost& host) {
             return "expected: expect active NAME-OR-PATH true|false";
         }
         if (w.size() >= 2 && w[1] == "log") return w.size() >= 3 ? "" : "expected: expect log TEXT";
+        if (w.size() >= 2 && w[1] == "text") return w.size() >= 4 ? "" : "expected: expect text NAME-OR-PATH TEXT";
         return "expected: expect pref|scene|active|log …";
     }
     if (host.commands.count(cmd)) return "";
@@ -227,6 +228,15 @@ private:
             if (!o) return want ? "no object '" + path + "'" : "";
             if (o->activeInHierarchy() == want) return "";
             return "'" + path + "' is " + (o->activeInHierarchy() ? "active" : "inactive");
+        } else if (cmd == "expect" && w[1] == "text") {
+            // The label's text, the rest of the line after the path (which has no spaces here).
+            platform::Scene* scene = host_.runtime.activeScene();
+            GameObject* o = scene ? FindByPath(*scene, w[2]) : nullptr;
+            if (!o) return "no object '" + w[2] + "'";
+            auto* label = o->GetComponent<platform::Text>();
+            if (!label) return "'" + w[2] + "' has no Text";
+            std::string want = RestAfter(line.text, 3);
+            return label->text == want ? "" : "the text is '" + label->text + "'";
         } else if (cmd == "expect" && w[1] == "log") {
             std::string text = RestAfter(line.text, 2);
             for (const auto& l : host_.log.lines())

@@ -37,6 +37,7 @@ protected:
             s.CreateObject("Locked")->AddComponent<Button>()->interactable = false;
             s.CreateObject("Hidden")->SetActive(false);
             s.CreateObject("Main Camera");
+            s.CreateObject("Balance")->AddComponent<Text>()->text = "1 250 coins";
         });
         runtime->RegisterScene("Game", [](Scene& s) { s.CreateObject("playerrrr"); });
     }
@@ -104,6 +105,12 @@ TEST_F(ScenarioTest, ExpectationsReportWhatWasFound) {
                   "expect active Managers true\nexpect active Ghost false\nexpect active Main Camera true\n"),
               0)
         << err.str();
+
+    EXPECT_EQ(Run("expect text Balance 1 250 coins\n"), 0) << err.str();
+    EXPECT_EQ(Run("expect text Balance 1 250\n"), 1);
+    EXPECT_NE(err.str().find("the text is '1 250 coins'"), std::string::npos);
+    EXPECT_EQ(Run("expect text Managers 1\n"), 1);
+    EXPECT_NE(err.str().find("has no Text"), std::string::npos);
 
     EXPECT_EQ(Run("expect pref Coins 30\n"), 1);
     EXPECT_NE(err.str().find("found int 25"), std::string::npos) << err.str();
