@@ -21,7 +21,7 @@ std::string UsageText() {
     return "Usage: dorvel [options]\n"
            "  --level N           start the game on level N (0-based)\n"
            "  --data-dir DIR      keep the player's data in DIR instead of the user data folder\n"
-           "  --content DIR       read levels from DIR/levels (default: content)\n"
+           "  --content DIR       read levels and settings from DIR (default: the game's content folder)\n"
            "  --size WxH          window size in pixels (default 1280x720)\n"
            "  --lang tr|en        language instead of the system's\n"
            "  --seed N            seed of the random source (default 1)\n"
@@ -29,6 +29,7 @@ std::string UsageText() {
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   after --frames, save the window as a PNG and stop\n"
            "  --scenario FILE     run a test scenario headless (see docs/scenarios.md)\n"
+           "  --show              with --scenario: draw it in a window too, for its screenshot commands\n"
            "  --dump-prefs        print the stored player data and stop\n"
            "  --notifications     list the scheduled reminders and stop\n"
            "  --help              this text\n";
@@ -51,6 +52,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
             out.help = true;
         } else if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--show") {
+            out.show = true;
         } else if (a == "--dump-prefs") {
             out.dumpPrefs = true;
         } else if (a == "--notifications") {
@@ -96,6 +99,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
         }
     }
     if (!out.screenshot.empty() && out.headless) return error = "--screenshot needs a window; drop --headless", false;
+    if (out.show && out.scenario.empty()) return error = "--show goes with --scenario", false;
+    if (out.show && out.headless) return error = "--show needs a window; drop --headless", false;
     return true;
 }
 

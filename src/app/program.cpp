@@ -21,6 +21,7 @@
 #include "content/sound/sound_kit.h"
 #include "engine/clock/fixed_clock.h"
 #include "engine/clock/system_clock.h"
+#include "engine/drawing/draw_list.h"
 #include "engine/log_sink.h"
 #include "engine/runtime.h"
 #include "engine/store/pref_store.h"
@@ -30,6 +31,7 @@
 #include "platform/services.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -81,6 +83,13 @@ void AddClockCommands(decltype(ScenarioHost::commands)& commands, engine::FixedC
 
 } // namespace
 
+std::string DefaultContentDir() {
+    // ./content when started from the game's folder (./play does), else the tree it was built from.
+    std::error_code ec;
+    if (std::filesystem::is_directory("content/levels", ec)) return "content";
+    return DORVEL_SOURCE_CONTENT_DIR;
+}
+
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dorvel";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/dorvel";
@@ -88,6 +97,7 @@ std::string DefaultDataDir() {
 }
 
 int RunProgram(const Options& options) {
+    const std::string contentDir = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
     engine::StreamLog stderrLog;
     engine::CaptureLog log(&stderrLog); // scenarios assert on the lines
     platform::Random random(options.seed);
@@ -114,9 +124,10 @@ int RunProgram(const Options& options) {
         return 0;
     }
 
-    // A window unless asked for none; scenarios always run headless so that they replay exactly.
+    // A window unless asked for none. Scenarios run on fixed frames and scripted input either way, so a
+    // shown one (--show) replays exactly as headless; the window only lets it take screenshots.
     std::unique_ptr<sdl::Window> window;
-    if (!options.headless && options.scenario.empty()) {
+    if (!options.headless && (options.scenario.empty() || options.show)) {
         window = std::make_unique<sdl::Window>();
         sdl::WindowOptions windowOptions;
         windowOptions.width = options.width;
@@ -140,7 +151,7 @@ int RunProgram(const Options& options) {
 
     sim::SimOptions simOptions;
     simOptions.dataDir = dataDir;
-    simOptions.config = sim::LoadServiceConfigOrDefaults(options.contentDir + "/config/services.json");
+    simOptions.config = sim::LoadServiceConfigOrDefaults(contentDir + "/config/services.json");
     sim::SimServices sim(simOptions);
     services = platform::GetServices(); // the runtime has added its own slots
     sim.Install(services);
@@ -160,7 +171,7 @@ int RunProgram(const Options& options) {
         platform::InstallServices(services);
     }
     RegisterDemoScene();
-    content::LevelLibrary::SetDirectory(options.contentDir + "/levels");
+    content::LevelLibrary::SetDirectory(contentDir + "/levels");
     content::RegisterGameScene();
     content::RegisterMenuScenes(
         {{simOptions.config.videoChannelUrl, simOptions.config.storePackageId, simOptions.config.privacyPolicyUrl},
@@ -172,14 +183,38 @@ int RunProgram(const Options& options) {
     if (!runtime.LoadSceneNow(FirstScene(options, runtime))) return 1;
 
     headless::ScriptedInput input;
+    engine::DrawList drawList;
     auto frame = [&] {
+        if (window) window->PollEvents(runtime); // window events only; the script's input wins below
         input.Apply(runtime.input(), runtime.screen());
         sim.Pump(1.0 / 60); // service events reach the components before this frame's Update
         runtime.Frame(1.0 / 60);
+        if (window) window->Present();
     };
 
     int code = 0;
-    if (window) {
+    if (!options.scenario.empty()) {
+        ScenarioHost host{
+            runtime, input,     log, frame, [&prefs] { prefs.Clear(); }, [&prefs] { return DumpLines(prefs); },
+            {},      &std::cout};
+        sim::RegisterSimScenarioCommands(host.commands, sim);
+        AddClockCommands(host.commands, scenarioClock);
+        if (window) {
+            runtime.onDraw = [&] {
+                engine::BuildDrawList(*runtime.activeScene(), drawList);
+                window->Render(drawList);
+            };
+            host.commands["screenshot"] = [&](const std::vector<std::string>& args) -> std::string {
+                if (args.size() != 1) return "expected: screenshot FILE";
+                engine::BuildDrawList(*runtime.activeScene(), drawList);
+                window->Render(drawList);
+                return window->SaveScreenshot(args[0]) ? "" : "the screenshot could not be saved to " + args[0];
+            };
+        } else {
+            host.commands["screenshot"] = [](const std::vector<std::string>&) { return std::string(); };
+        }
+        code = RunScenarioFile(options.scenario, host, std::cerr);
+    } else if (window) {
         sdl::LoopOptions loop;
         loop.frames = options.frames;
         loop.screenshotPath = options.screenshot;
@@ -189,13 +224,6 @@ int RunProgram(const Options& options) {
             audio->SetPaused(window->isMinimized());
         };
         code = sdl::RunWindowLoop(runtime, *window, loop);
-    } else if (!options.scenario.empty()) {
-        ScenarioHost host{
-            runtime, input,     log, frame, [&prefs] { prefs.Clear(); }, [&prefs] { return DumpLines(prefs); },
-            {},      &std::cout};
-        sim::RegisterSimScenarioCommands(host.commands, sim);
-        AddClockCommands(host.commands, scenarioClock);
-        code = RunScenarioFile(options.scenario, host, std::cerr);
     } else {
         int frames = options.frames >= 0 ? options.frames : 600;
         for (int i = 0; i < frames && !headlessApp.quitRequested(); ++i) frame();

@@ -8,6 +8,9 @@ namespace app {
 /// the process exit code.
 int RunProgram(const Options& options);
 
+/// The folder with levels/ and config/ when --content is not given.
+std::string DefaultContentDir();
+
 /// The platform's per-user data folder for the game (SDL's pref path where SDL is present).
 std::string DefaultDataDir();
 
