@@ -32,8 +32,9 @@ namespace {
 constexpr float kMiddleX = -1.16f;
 constexpr float kGroundY = -3.6f;
 constexpr float kHalfWidth = 6.2f;
-// On the character's way right, at the height it spends most of each bounce at: never missed.
-constexpr Vector2 kCoinAt[] = {{-1.5f, -1.6f}, {1.5f, -1.6f}, {4.5f, -1.6f}};
+// On the character's way right, at a height each bounce spends long enough at to never miss one:
+// both the practice's own bounce (jump 7 at 1.9 across, apex 2.5 up) and the first, ordinary one.
+constexpr Vector2 kCoinAt[] = {{-1.5f, -1.1f}, {1.5f, -1.1f}, {4.5f, -1.1f}};
 constexpr Vector2 kPlayerAt{-4.5f, -2.6f};
 
 void Build(const KindSpec& kind, GameObject& root, std::initializer_list<std::pair<const char*, double>> numbers) {
