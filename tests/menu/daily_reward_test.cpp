@@ -54,12 +54,13 @@ TEST_F(StartupFlow, FreshStartReachesMenuOnTimeWithTheRewardPopup) {
 }
 
 TEST_F(StartupFlow, FirstRunKeysComeInOrder) {
+    returningPlayer = false;
     Load("Startup");
     RunUntilMenu();
     Frames(2);
     // Start-up: the reward bookkeeping and the language at once, the level screen's way back at its
-    // start, "Sounds" with the splash sound at 0.35 s; then the menu's services and screens, the
-    // tutorial's flag among them.
+    // start, "Sounds" with the splash sound at 0.35 s; then the menu's services and the tutorial's
+    // flag. The main menu's keys and the reward popup wait until the tutorial is over.
     const std::vector<std::string> expected = {"IsDailyRewardClaimable",
                                                "DailyRewardDay",
                                                "DailyRewardDate",
@@ -68,11 +69,7 @@ TEST_F(StartupFlow, FirstRunKeysComeInOrder) {
                                                "Sounds",
                                                "Music",
                                                "Vibration",
-                                               "TutorialS",
-                                               "TotalCoin",
-                                               "AppCount",
-                                               "Tutorial",
-                                               "DailyReardCounter"};
+                                               "Tutorial"};
     EXPECT_EQ(store.created, expected);
     EXPECT_EQ(store.GetString("Language"), "English");
     EXPECT_EQ(store.GetInt("Sounds"), 1);

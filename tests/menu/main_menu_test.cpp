@@ -37,7 +37,7 @@ protected:
     // "Menu" with the two services on "Managers", as the monetization subsystem adds them.
     void LoadWithServices() {
         runtime->RegisterScene("Menu", [this](platform::Scene& scene) {
-            content::BuildMenuScene(scene, config);
+            BuildMenu(scene);
             platform::GameObject* managers = scene.Find("Managers");
             managers->AddComponent<MainSceneAdManager>()->log = &services;
             managers->AddComponent<MainSceneIAPManager>()->log = &services;
@@ -130,6 +130,35 @@ TEST_F(MainMenu, EveryThirdShowingAsksForAReview) {
     review.Grant();
     Frames(2);
     EXPECT_EQ(review.launches, 1);
+}
+
+TEST_F(MainMenu, AppCountFollowsTheMainMenusShowings) {
+    // The first start's tutorial covers the main menu: not shown, not counted.
+    returningPlayer = false;
+    Load("Menu");
+    Frames(1);
+    EXPECT_FALSE(IsActive("mainMenu"));
+    EXPECT_FALSE(store.HasKey("AppCount"));
+    EXPECT_FALSE(store.HasKey("TutorialS"));
+    // Each later load shows it once, also under the level panel of a world come back from.
+    store.SetInt("BackFromGame", 2);
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE(load);
+        Load("Menu");
+        Frames(3);
+        EXPECT_TRUE(IsActive("mainMenu"));
+        EXPECT_TRUE(IsActive("ArenaSelection2"));
+        EXPECT_EQ(store.GetInt("AppCount"), load);
+        EXPECT_TRUE(store.HasKey("TutorialS"));
+    }
+    // Closing the level panel uncovers the menu that was up; a screen shown in its place and left
+    // shows it again.
+    ASSERT_TRUE(Press("ArenaSelection2/CloseArena"));
+    EXPECT_EQ(store.GetInt("AppCount"), 2);
+    ASSERT_TRUE(Press("mainMenu/SettingsButton"));
+    ASSERT_TRUE(Press("settingsMenu/BackButton"));
+    EXPECT_EQ(store.GetInt("AppCount"), 0);
+    EXPECT_EQ(review.requests, 1);
 }
 
 TEST_F(MainMenu, RemovedAdsHideTheRemoveAdsButtons) {

@@ -99,10 +99,16 @@ protected:
         config.links = {"https://video.example/channel", "com.example.dorvel", "https://example.com/privacy"};
         config.levelCount = [this] { return levelCount; };
         runtime->RegisterScene("Startup", content::BuildStartupScene);
-        runtime->RegisterScene("Menu", [this](platform::Scene& scene) { content::BuildMenuScene(scene, config); });
+        runtime->RegisterScene("Menu", [this](platform::Scene& scene) { BuildMenu(scene); });
         runtime->RegisterScene("Game", [](platform::Scene& scene) { scene.CreateObject("GameStub"); });
     }
 
+    /// Builds "Menu"; as a returning player's unless `returningPlayer` is false.
+    void BuildMenu(platform::Scene& scene) {
+        // Behind the store's back, so the key order a first start sees stays the menu's own.
+        if (returningPlayer && !store.HasKey("Tutorial")) store.inner.SetInt("Tutorial", 1);
+        content::BuildMenuScene(scene, config);
+    }
     void Load(const char* name) { ASSERT_TRUE(runtime->LoadSceneNow(name)); }
     std::string SceneName() const { return runtime->activeScene() ? runtime->activeScene()->name() : ""; }
 
@@ -141,6 +147,9 @@ protected:
     FakeReview review;
     content::MenuSceneConfig config;
     int levelCount = 78;
+    /// The first start's tutorial covers the main menu, so most menu tests play a player who has
+    /// seen it ("Tutorial" present); the tutorial's tests and the first start's turn this off.
+    bool returningPlayer = true;
 
 private:
     static platform::GameObject* Below(const std::vector<std::unique_ptr<platform::GameObject>>& list,

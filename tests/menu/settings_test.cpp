@@ -159,6 +159,7 @@ TEST_F(SettingsScreen, OnlyExactlyTurkishShowsTurkish) {
     store.SetString("Language", "Turkish");
     Load("Menu");
     EXPECT_EQ(TextOf("exitGameText"), "OYUNU KAPAT");
+    Frames(1); // the main menu's captions follow as it is shown
     EXPECT_EQ(TextOf("ComingSoonText"), "ÇOK YAKINDA");
     EXPECT_EQ(TextOf("LoadingText"), "YÜKLENIYOR.....");
 }

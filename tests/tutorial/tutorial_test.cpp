@@ -1,3 +1,4 @@
+#include "core/player_script.h"
 #include "menu/menu_fixture.h"
 
 #include "platform/physics.h"
@@ -23,6 +24,7 @@ protected:
         platform::Services s = platform::GetServices();
         s.vibration = &vibrator;
         platform::InstallServices(s);
+        returningPlayer = false;
     }
 
     void OpenMenu() {
@@ -78,10 +80,35 @@ TEST_F(Tutorial, FirstStartShowsThePagesAndMarksTheTutorialShown) {
     EXPECT_EQ(store.GetInt("Tutorial"), 1);
     EXPECT_EQ(TextOf("tutorialOnePanel/Card/Text"), "Ekranın sağına veya soluna basarak karakteri hareket ettir");
     EXPECT_EQ(TextOf("tutorialTwoPanel/Card/Text"), "Bütün altınları topla ve oyunu kazan");
-    // Left unfinished, it is not shown again.
+    // Left unfinished, it is not shown again; the main menu ends the tutorial bounce for good.
+    EXPECT_FALSE(store.HasKey("TutorialS"));
     OpenMenu();
     EXPECT_EQ(State(), "menu");
     EXPECT_EQ(Level(), nullptr);
+    EXPECT_TRUE(store.HasKey("TutorialS"));
+}
+
+TEST_F(Tutorial, FirstStartsPracticeBouncesByTheTutorialRuleUntilTheMainMenu) {
+    store.SetInt("Sounds", 1); // as the start-up scene leaves it
+    OpenMenu();
+    EXPECT_FALSE(IsActive("mainMenu"));
+    EnterPractice();
+    auto* player = Level()->FindDescendant("playerrrr")->GetComponent<core::PlayerScript>();
+    ASSERT_NE(player, nullptr);
+    Frames(60); // dropped onto the ground, it has bounced
+    EXPECT_FLOAT_EQ(player->speed, 1.9f);
+    EXPECT_FLOAT_EQ(player->jump, 7.f);
+    Touch(0);
+    Touch(1);
+    EXPECT_FALSE(store.HasKey("TutorialS"));
+    EXPECT_FALSE(store.HasKey("AppCount")); // nor has the main menu been shown
+    Touch(2);
+    EXPECT_TRUE(store.HasKey("TutorialS"));
+    EXPECT_FALSE(store.HasKey("AppCount"));
+    Frames(125);
+    EXPECT_EQ(State(), "menu");
+    EXPECT_EQ(store.GetInt("AppCount"), 1);
+    EXPECT_EQ(TextOf("totalCoinText"), "0");
 }
 
 TEST_F(Tutorial, PageButtonsMoveBetweenTheStates) {

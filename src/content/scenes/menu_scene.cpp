@@ -513,7 +513,11 @@ void BuildMenuScene(Scene& scene, const MenuSceneConfig& config) {
 
     m.canvas = CreateCanvas(scene, "MainmenuCnvs", 0);
     m.ui->MainmenuCnvs = m.canvas;
-    m.mainMenu = m.canvas->AddComponent<menu::MainMenuCanvasScript>();
+    // The main menu's component rides on its own panel, so it wakes each time the menu is really
+    // shown: not under the first start's tutorial, whose practice must run before "TutorialS" exists.
+    GameObject* mainMenuPanel = CreateFill(scene, m.canvas, "mainMenu");
+    m.ui->mainMenu = mainMenuPanel;
+    m.mainMenu = mainMenuPanel->AddComponent<menu::MainMenuCanvasScript>();
     m.mainMenu->videoChannelUrl = config.links.videoChannelUrl;
     m.levelMenu = m.canvas->AddComponent<menu::LevelMenuSystem>();
     m.levelMenu->YellowForestBackGround = backgrounds[0];
@@ -522,9 +526,9 @@ void BuildMenuScene(Scene& scene, const MenuSceneConfig& config) {
     for (int w = 0; w < 3; ++w) m.levelMenu->Backgrounds[w] = backgrounds[w];
     m.levelMenu->WorldFrames = Assets::FindSprite("certificate_frame");
 
-    GameObject* mainMenuPanel = CreateFill(scene, m.canvas, "mainMenu");
-    m.ui->mainMenu = mainMenuPanel;
     BuildMainMenu(m, mainMenuPanel);
+    // Hidden while the tutorial is up; the tutorial's start shows it for a returning player.
+    mainMenuPanel->SetActive(false);
     BuildLevelPanels(m);
     BuildWorldList(m);
     BuildLevelList(m);

@@ -32,8 +32,10 @@ namespace {
 constexpr float kMiddleX = -1.16f;
 constexpr float kGroundY = -3.6f;
 constexpr float kHalfWidth = 6.2f;
-// On the character's way right, at the height it spends most of each bounce at: never missed.
-constexpr Vector2 kCoinAt[] = {{-1.5f, -1.6f}, {1.5f, -1.6f}, {4.5f, -1.6f}};
+// On the character's way right, at a height and with a reach that no bounce slips past, whenever
+// the player starts moving: the practice's own bounce (jump 7 at 1.9 across covers 2.7 between
+// landings) as well as the ordinary one it keeps with the sounds off.
+constexpr Vector2 kCoinAt[] = {{-1.5f, -1.2f}, {1.5f, -1.2f}, {4.5f, -1.2f}};
 constexpr Vector2 kPlayerAt{-4.5f, -2.6f};
 
 void Build(const KindSpec& kind, GameObject& root, std::initializer_list<std::pair<const char*, double>> numbers) {
@@ -49,7 +51,7 @@ void BuildPracticeCoin(GameObject& coins, Vector2 at, int index) {
     parts::Burst(sparkle, Color::Rgb(255, 230, 90), 14, true).settings.sprite = Assets::FindSprite("coin_sparkle");
     sparkle.SetActive(false);
     parts::Sprite(o, "coin", {0.55f, 0.55f}, Color::Rgb(255, 205, 0), 5);
-    parts::Circle(o, 0.25f, true);
+    parts::Circle(o, 0.38f, true); // past the sprite: see kCoinAt
     o.AddComponent<tutorial::TutorialCoinScript>();
 }
 
