@@ -30,6 +30,8 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
@@ -91,8 +93,14 @@ std::string DefaultContentDir() {
 }
 
 std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dorvel";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/dorvel";
+    // SDL's per-user folder: ~/.local/share/Dorvel/Dorvel on Linux, the app's internal storage on Android.
+    if (char* path = SDL_GetPrefPath("Dorvel", "Dorvel")) {
+        std::string dir = path;
+        SDL_free(path);
+        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+        return dir;
+    }
+    platform::LogWarning("app", std::string("no per-user data folder (") + SDL_GetError() + "); using ./.dorvel");
     return ".dorvel";
 }
 
