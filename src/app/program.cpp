@@ -12,6 +12,7 @@
 #include "backends/sdl/audio/sdl_audio_device.h"
 #include "backends/sdl/window/desktop_app.h"
 #include "backends/sdl/window/desktop_vibration.h"
+#include "backends/sdl/window/sdl_files.h"
 #include "backends/sdl/window/window.h"
 #include "backends/sdl/window/window_loop.h"
 #include "content/art/sprite_kit.h"
@@ -149,6 +150,8 @@ int RunProgram(const Options& options) {
     headless::HeadlessApp headlessApp(language.empty() ? "English" : language);
     sdl::DesktopApp desktopApp(language);
     services.app = window ? static_cast<platform::App*>(&desktopApp) : &headlessApp;
+    sdl::SdlFiles sdlFiles; // content through SDL's file layer, as on the phone
+    if (window) services.files = &sdlFiles;
     platform::InstallServices(services);
 
     engine::RuntimeConfig config;

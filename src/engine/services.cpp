@@ -5,6 +5,7 @@
 #include "platform/app.h"
 #include "platform/billing.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/games_services.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -17,6 +18,8 @@
 #include "platform/vibration.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <cstdlib>
 
 namespace platform {
@@ -67,6 +70,32 @@ GamesPlatform& GetGamesPlatform() { return Require(gServices.gamesServices, "the
 Analytics& GetAnalytics() { return Require(gServices.analytics, "the analytics service"); }
 Messaging& GetMessaging() { return Require(gServices.messaging, "the cloud messaging service"); }
 Notifications& GetNotifications() { return Require(gServices.notifications, "the local notifications"); }
+
+namespace {
+
+// Plain files through the standard library: the desktop and the tests.
+class StdFiles final : public Files {
+public:
+    bool ReadText(const std::string& path, std::string& out, std::string& error) override {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            error = "cannot be read";
+            return false;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        out = text.str();
+        return true;
+    }
+    bool Exists(const std::string& path) override { return static_cast<bool>(std::ifstream(path, std::ios::binary)); }
+};
+
+} // namespace
+
+Files& GetFiles() {
+    static StdFiles plain;
+    return gServices.files ? *gServices.files : plain;
+}
 
 Log& GetLog() {
     static StderrLog fallback;

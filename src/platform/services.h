@@ -5,6 +5,7 @@ namespace platform {
 class AdNetwork;
 class Analytics;
 class App;
+class Files;
 class Billing;
 class Clock;
 class GamesPlatform;
@@ -30,6 +31,7 @@ struct Services {
     Random* random = nullptr;
     Clock* clock = nullptr;
     App* app = nullptr;
+    Files* files = nullptr; ///< content files; null = plain files
     // Outside services
     AdNetwork* ads = nullptr;
     Billing* billing = nullptr;

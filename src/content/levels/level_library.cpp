@@ -3,10 +3,10 @@
 #include "content/levels/level_builder.h"
 #include "content/levels/level_loader.h"
 #include "content/prefabs/world_kinds.h"
+#include "platform/files.h"
 #include "platform/log.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <set>
 
 #ifndef DORVEL_CONTENT_DIR
@@ -30,6 +30,9 @@ Cache& TheCache() {
     return cache;
 }
 
+// More than the game's 78, so that a longer list still reads; two digits in the file names.
+constexpr int kMaxLevels = 100;
+
 std::string FileName(int index) {
     char name[32];
     std::snprintf(name, sizeof name, "level_%02d", index);
@@ -41,17 +44,11 @@ void ReadAll(Cache& c) {
     c.files.clear();
     c.problems.clear();
     // Which level_NN.json exist: the list runs from 00 up to the highest, and a gap is a problem.
+    // Probed one by one rather than listed: a phone's packaged assets cannot be listed.
     std::set<int> present;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(c.directory, ec)) {
-        std::string n = entry.path().filename().string();
-        int index = -1;
-        char tail[8] = {};
-        if (n.size() == 13 && std::sscanf(n.c_str(), "level_%2d.%4s", &index, tail) == 2 && std::string(tail) == "json")
-            present.insert(index);
-    }
-    if (ec)
-        c.problems.push_back("content/levels: the folder " + c.directory + " cannot be read (" + ec.message() + ")");
+    for (int i = 0; i < kMaxLevels; ++i)
+        if (platform::GetFiles().Exists(c.directory + "/" + FileName(i) + ".json")) present.insert(i);
+    if (present.empty()) c.problems.push_back(c.directory + ": has no level files (level_00.json, level_01.json, …)");
     int count = present.empty() ? 0 : *present.rbegin() + 1;
     for (int i = 0; i < count; ++i) {
         // Messages name the file where it really is, so that the one to fix is found at once.

@@ -1,10 +1,10 @@
 #include "content/levels/level_loader.h"
 
+#include "platform/files.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace content {
 
@@ -202,16 +202,14 @@ bool ParseLevel(const std::string& text, const std::string& displayPath, const K
 
 bool LoadLevel(const std::string& path, const std::string& displayPath, const KindRegistry& kinds, LevelFile& out,
                std::vector<std::string>& problems) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text, error;
+    if (!platform::GetFiles().ReadText(path, text, error)) {
         out = LevelFile{};
         out.path = displayPath;
-        problems.push_back(displayPath + ": cannot be read");
+        problems.push_back(displayPath + ": " + error);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseLevel(text.str(), displayPath, kinds, out, problems);
+    return ParseLevel(text, displayPath, kinds, out, problems);
 }
 
 } // namespace content
