@@ -9,7 +9,7 @@ namespace {
 
 // Start-up cost if a backend painted every sprite at once; in play only the shown ones are painted.
 void PaintAllSprites(benchmark::State& state) {
-    const std::vector<platform::Sprite> sprites = art::MakeSprites();
+    const std::vector<platform::Sprite> sprites = content::art::MakeSprites();
     std::vector<platform::Bitmap> bitmaps(sprites.size());
     for (auto _ : state) {
         for (size_t i = 0; i < sprites.size(); ++i) sprites[i].paint(bitmaps[i]);
@@ -21,7 +21,7 @@ BENCHMARK(PaintAllSprites)->Name("PaintSprites/all")->Unit(benchmark::kMilliseco
 
 void PaintBackgrounds(benchmark::State& state) {
     std::vector<platform::Sprite> backgrounds;
-    for (platform::Sprite& s : art::MakeSprites())
+    for (platform::Sprite& s : content::art::MakeSprites())
         if (s.name.rfind("background_", 0) == 0) backgrounds.push_back(std::move(s));
     std::vector<platform::Bitmap> bitmaps(backgrounds.size());
     for (auto _ : state) {

@@ -170,7 +170,7 @@ int RunProgram(const Options& options) {
 
     monetization::InstallAdSettings({simOptions.config.rewardedAdUnit, simOptions.config.interstitialAdUnit,
                                      simOptions.config.bannerAdUnit, simOptions.config.testDevices});
-    art::RegisterSprites();
+    content::art::RegisterSprites();
     content::RegisterSounds();
     std::optional<sdl::SdlAudio> audio; // the device plays the mixer; headless runs stay silent
     std::optional<sdl::DesktopVibration> vibration;

@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
                              "WORLD] [--font FILE]\n");
         return 2;
     }
-    std::vector<platform::Sprite> sprites = art::MakeSprites();
+    std::vector<platform::Sprite> sprites = content::art::MakeSprites();
     if (opt.mockWorld) return SaveMock(sprites, opt.mockWorld, opt.out);
     if (opt.out == "--list") {
         for (const platform::Sprite& s : sprites) {

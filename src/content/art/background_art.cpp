@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace art {
+namespace content::art {
 
 namespace {
 
@@ -306,4 +306,4 @@ void AddBackgroundSprites(SpriteList& list) {
                  [world](Canvas& c) { PaintWorldCard(c, world); });
 }
 
-} // namespace art
+} // namespace content::art

@@ -4,7 +4,7 @@
 #include "content/art/sprite_list.h"
 #include "content/art/toon.h"
 
-namespace art {
+namespace content::art {
 
 namespace {
 
@@ -98,4 +98,4 @@ void AddCharacterSprites(SpriteList& list) {
     list.Add("player_burst", 128, 128, PaintBurst);
 }
 
-} // namespace art
+} // namespace content::art

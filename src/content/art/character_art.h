@@ -2,10 +2,10 @@
 
 #include "content/art/raster.h"
 
-namespace art {
+namespace content::art {
 
 /// The character filling the canvas, looking right (`dir` = 1) or left (-1); `rising` stretches it
 /// and lifts its gaze. Also used for the start-up emblem's mascot.
 void PaintCharacter(Canvas& c, float dir, bool rising);
 
-} // namespace art
+} // namespace content::art

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace art {
+namespace content::art {
 
 namespace {
 
@@ -149,4 +149,4 @@ void AddCreatureSprites(SpriteList& list) {
         list.Add("octopus_" + std::to_string(f + 1), 128, 128, [f](Canvas& c) { PaintOctopus(c, f); });
 }
 
-} // namespace art
+} // namespace content::art

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace art {
+namespace content::art {
 
 namespace {
 
@@ -63,4 +63,4 @@ void AddEffectSprites(SpriteList& list) {
     list.Add("particle_dot", 32, 32, PaintDot);
 }
 
-} // namespace art
+} // namespace content::art

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace art {
+namespace content::art {
 
 namespace {
 
@@ -189,4 +189,4 @@ void AddHazardSprites(SpriteList& list) {
     list.Add("thorns", 128, 48, PaintThorns);
 }
 
-} // namespace art
+} // namespace content::art

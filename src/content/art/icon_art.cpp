@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace art {
+namespace content::art {
 
 namespace {
 
@@ -297,4 +297,4 @@ void AddIconSprites(SpriteList& list) {
     add("icon_info", PaintInfo);
 }
 
-} // namespace art
+} // namespace content::art

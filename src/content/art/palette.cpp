@@ -1,6 +1,6 @@
 #include "content/art/palette.h"
 
-namespace art {
+namespace content::art {
 
 namespace {
 
@@ -23,4 +23,4 @@ const WorldPalette kWorlds[3] = {
 
 const WorldPalette& Palette(int world) { return kWorlds[std::clamp(world, 1, 3) - 1]; }
 
-} // namespace art
+} // namespace content::art

@@ -2,7 +2,7 @@
 
 #include "content/art/raster.h"
 
-namespace art {
+namespace content::art {
 
 /// The colours of one world. World 1 is the yellow forest, 2 the icy lands, 3 the candy land.
 struct WorldPalette {
@@ -20,4 +20,4 @@ struct WorldPalette {
 /// Palette of world 1..3; other values clamp into that range.
 const WorldPalette& Palette(int world);
 
-} // namespace art
+} // namespace content::art

@@ -2,7 +2,7 @@
 #include "content/art/sprite_list.h"
 #include "content/art/toon.h"
 
-namespace art {
+namespace content::art {
 
 namespace {
 
@@ -56,4 +56,4 @@ void AddPickupSprites(SpriteList& list) {
     list.Add("key", 96, 64, PaintKey);
 }
 
-} // namespace art
+} // namespace content::art

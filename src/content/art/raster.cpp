@@ -1,6 +1,6 @@
 #include "content/art/raster.h"
 
-namespace art {
+namespace content::art {
 
 Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -185,4 +185,4 @@ void Canvas::ScaleAlpha(int x, int y, float k) {
     px = (px & 0x00ffffffu) | (a << 24);
 }
 
-} // namespace art
+} // namespace content::art

@@ -14,7 +14,7 @@
 /// pixel coordinates (x right, y down, pixel centres at +0.5); a fill turns the distance into
 /// coverage, so one code path gives crisp edges (softness 1 px), soft shadows and glows (softness
 /// = blur radius) and strokes (|distance| minus half the width).
-namespace art {
+namespace content::art {
 
 using platform::Color;
 using platform::Vector2;
@@ -495,4 +495,4 @@ private:
     std::ptrdiff_t wPx_, hPx_;
 };
 
-} // namespace art
+} // namespace content::art

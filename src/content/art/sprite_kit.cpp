@@ -3,7 +3,7 @@
 #include "content/art/sprite_list.h"
 #include "platform/assets.h"
 
-namespace art {
+namespace content::art {
 
 std::vector<platform::Sprite> MakeSprites() {
     SpriteList list;
@@ -25,4 +25,4 @@ void RegisterSprites() {
         if (!platform::Assets::FindSprite(s.name)) platform::Assets::AddSprite(std::move(s));
 }
 
-} // namespace art
+} // namespace content::art

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace art {
+namespace content::art {
 
 /// Every sprite of the game, unpainted: names, sizes, pivots, borders and lazy paint functions.
 /// docs/art.md lists them.
@@ -14,4 +14,4 @@ std::vector<platform::Sprite> MakeSprites();
 /// Calling it again adds nothing new (the store keeps the first sprite of a name).
 void RegisterSprites();
 
-} // namespace art
+} // namespace content::art

@@ -1,6 +1,6 @@
 #include "content/art/sprite_list.h"
 
-namespace art {
+namespace content::art {
 
 void SpriteList::Add(std::string name, int widthPx, int heightPx, const Options& opt,
                      std::function<void(Canvas&)> paint) {
@@ -27,4 +27,4 @@ void SpriteList::AddPanel(std::string name, int widthPx, int heightPx, int borde
     Add(std::move(name), widthPx, heightPx, opt, std::move(paint));
 }
 
-} // namespace art
+} // namespace content::art

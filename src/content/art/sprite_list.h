@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace art {
+namespace content::art {
 
 /// Gameplay sprites: 128 pixels per world unit, so a crate of 1 × 1 unit is 128 × 128 px and stays
 /// sharp on a 1080p phone showing about 18 units across.
@@ -51,4 +51,4 @@ void AddBackgroundSprites(SpriteList& list);
 void AddUiSprites(SpriteList& list);
 void AddIconSprites(SpriteList& list);
 
-} // namespace art
+} // namespace content::art

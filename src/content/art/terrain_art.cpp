@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace art {
+namespace content::art {
 
 namespace {
 
@@ -107,4 +107,4 @@ void AddTerrainSprites(SpriteList& list) {
     }
 }
 
-} // namespace art
+} // namespace content::art

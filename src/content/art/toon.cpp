@@ -1,6 +1,6 @@
 #include "content/art/toon.h"
 
-namespace art {
+namespace content::art {
 
 void DrawEyes(Canvas& c, Vector2 centre, float spacing, float eyeR, float lookX, float lookY, bool angry) {
     for (int side : {-1, 1}) {
@@ -22,4 +22,4 @@ void DrawEyes(Canvas& c, Vector2 centre, float spacing, float eyeR, float lookX,
     }
 }
 
-} // namespace art
+} // namespace content::art

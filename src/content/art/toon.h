@@ -4,7 +4,7 @@
 
 /// The kit's house style: every solid thing gets a soft drop shadow, a dark outline of its own hue,
 /// a top-lit gradient and a glossy highlight. Keeping it in one place keeps the sprites coherent.
-namespace art {
+namespace content::art {
 
 struct ToonStyle {
     float outlinePx = 3;
@@ -50,4 +50,4 @@ void Inked(Canvas& c, const S& shape, const Paint& fill, Color ink, float outlin
 /// A cute face: two eyes with shines, looking `lookX` (-1 left .. 1 right) and `lookY` (-1 up .. 1 down).
 void DrawEyes(Canvas& c, Vector2 centre, float spacing, float eyeR, float lookX, float lookY, bool angry = false);
 
-} // namespace art
+} // namespace content::art

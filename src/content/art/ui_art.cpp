@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace art {
+namespace content::art {
 
 namespace {
 
@@ -199,4 +199,4 @@ void AddUiSprites(SpriteList& list) {
     list.AddPanel("certificate_frame", 512, 384, 96, PaintCertificate);
 }
 
-} // namespace art
+} // namespace content::art

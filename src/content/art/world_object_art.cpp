@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace art {
+namespace content::art {
 
 namespace {
 
@@ -264,4 +264,4 @@ void AddWorldObjectSprites(SpriteList& list) {
     list.Add("jump_booster_pink", 96, 96, [](Canvas& c) { PaintBooster(c, Hex(0xff5fb0)); });
 }
 
-} // namespace art
+} // namespace content::art

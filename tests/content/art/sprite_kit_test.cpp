@@ -20,7 +20,7 @@ struct Painted {
 const std::vector<Painted>& AllPainted() {
     static const std::vector<Painted> all = [] {
         std::vector<Painted> out;
-        for (platform::Sprite& s : art::MakeSprites()) {
+        for (platform::Sprite& s : content::art::MakeSprites()) {
             Painted p{std::move(s), {}};
             // Start from a wrongly sized, dirty bitmap: the paint must size and clear it itself.
             p.bitmap.width = 3;
@@ -146,9 +146,9 @@ TEST(SpriteKit, CharacterIsAboutSixTenthsOfAUnitWide) {
 class SpriteKitAssets : public testing_support::RuntimeFixture {};
 
 TEST_F(SpriteKitAssets, RegisteringTwiceFindsEverySpriteOnceWithoutWarnings) {
-    art::RegisterSprites();
-    art::RegisterSprites();
-    for (const platform::Sprite& s : art::MakeSprites()) {
+    content::art::RegisterSprites();
+    content::art::RegisterSprites();
+    for (const platform::Sprite& s : content::art::MakeSprites()) {
         const platform::Sprite* found = platform::Assets::FindSprite(s.name);
         ASSERT_NE(found, nullptr) << s.name;
         EXPECT_EQ(found->widthPx, s.widthPx);
