@@ -7,7 +7,7 @@
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/services.h"
-#include "support/memory_prefs.h"
+#include "support/test_services.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,14 +18,7 @@ namespace {
 
 // A runtime on the body field, settled, for the duration of one benchmark.
 void WithSettledField(int bodies, const std::function<void(engine::Runtime&)>& measure) {
-    testing_support::MemoryPrefs prefs;
-    engine::CaptureLog log;
-    platform::Random random{1};
-    platform::Services services;
-    services.prefs = &prefs;
-    services.log = &log;
-    services.random = &random;
-    platform::InstallServices(services);
+    testing_support::TestServices services;
     {
         engine::Runtime runtime;
         runtime.RegisterScene("Bodies", [bodies](platform::Scene& s) { physics_scenes::BodyField(s, bodies); });
@@ -34,7 +27,6 @@ void WithSettledField(int bodies, const std::function<void(engine::Runtime&)>& m
         for (int i = 0; i < 120; ++i) runtime.Frame(1.0 / 60);
         measure(runtime);
     }
-    platform::InstallServices({});
 }
 
 void FrameStep200Bodies(benchmark::State& state) {

@@ -7,7 +7,7 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
-#include "support/memory_prefs.h"
+#include "support/test_services.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,19 +43,11 @@ void LevelLike(Scene& s, int objects, int dynamic) {
 }
 
 void WithRuntime(const std::function<void(engine::Runtime&)>& body) {
-    testing_support::MemoryPrefs prefs;
-    engine::CaptureLog log;
-    Random random{1};
-    Services services;
-    services.prefs = &prefs;
-    services.log = &log;
-    services.random = &random;
-    InstallServices(services);
+    testing_support::TestServices services;
     {
         engine::Runtime runtime;
         body(runtime);
     }
-    InstallServices({});
 }
 
 void FrameStepLevelLike(benchmark::State& state) {

@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "support/memory_prefs.h"
+#include "support/test_services.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,21 +26,13 @@ namespace testing_support {
 
 class GameSession {
 public:
-    explicit GameSession(platform::Screen screen = {1280, 720}, std::uint64_t seed = 1) : random(seed) {
-        platform::Services s;
-        s.prefs = &prefs;
-        s.log = &log;
-        s.random = &random;
-        platform::InstallServices(s);
+    explicit GameSession(platform::Screen screen = {1280, 720}, std::uint64_t seed = 1) : services(seed) {
         engine::RuntimeConfig config;
         config.screen = screen;
         runtime = std::make_unique<engine::Runtime>(config);
         content::RegisterGameScene();
     }
-    ~GameSession() {
-        runtime.reset();
-        platform::InstallServices({});
-    }
+    ~GameSession() { runtime.reset(); }
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
@@ -81,9 +74,10 @@ public:
         return score ? score->coinCounter : 0;
     }
 
-    MemoryPrefs prefs;
-    engine::CaptureLog log;
-    platform::Random random;
+    TestServices services; // first: installed before the runtime starts, removed after it ends
+    MemoryPrefs& prefs = services.prefs;
+    engine::CaptureLog& log = services.log;
+    platform::Random& random = services.random;
     headless::ScriptedInput input;
     std::unique_ptr<engine::Runtime> runtime;
 };

@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "support/memory_prefs.h"
+#include "support/test_services.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,8 @@ namespace testing_support {
 /// last 1/60 s as in the headless backend.
 class RuntimeFixture : public ::testing::Test {
 protected:
-    RuntimeFixture() {
-        platform::Services s;
-        s.prefs = &prefs;
-        s.log = &log;
-        s.random = &random;
-        platform::InstallServices(s);
-        runtime = std::make_unique<engine::Runtime>();
-    }
-    ~RuntimeFixture() override {
-        runtime.reset();
-        platform::InstallServices({});
-    }
+    RuntimeFixture() { runtime = std::make_unique<engine::Runtime>(); }
+    ~RuntimeFixture() override { runtime.reset(); }
 
     /// Registers `builder` as scene `name` and loads it now.
     void LoadScene(const std::string& name, std::function<void(platform::Scene&)> builder) {
@@ -41,9 +32,10 @@ protected:
     }
     platform::Scene& scene() { return *runtime->activeScene(); }
 
-    MemoryPrefs prefs;
-    engine::CaptureLog log;
-    platform::Random random{1};
+    TestServices services; // first: installed before the runtime starts, removed after it ends
+    MemoryPrefs& prefs = services.prefs;
+    engine::CaptureLog& log = services.log;
+    platform::Random& random = services.random;
     std::unique_ptr<engine::Runtime> runtime;
 };
 
