@@ -1,7 +1,9 @@
 #include "monetization/ad_scene_hooks.h"
 
+#include "core/state/pref_keys.h"
 #include "monetization/ad_settings.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/sound.h"
@@ -37,6 +39,14 @@ void SetMusicVolume(float volume) {
 void SetListenerEnabled(bool enabled) {
     if (platform::GameObject* camera = platform::FindObject("Main Camera"))
         if (auto* listener = camera->GetComponent<platform::AudioListener>()) listener->enabled = enabled;
+}
+
+void CreditRewardOnce(bool& cullet) {
+    if (!cullet) return;
+    constexpr int kRewardCoins = 10;
+    platform::Prefs& prefs = platform::GetPrefs();
+    prefs.SetInt(core::keys::TotalCoin, prefs.GetInt(core::keys::TotalCoin) + kRewardCoins);
+    cullet = false;
 }
 
 } // namespace monetization::ads

@@ -15,5 +15,8 @@ platform::AdRequest RequestWithTestDevices(std::initializer_list<int> numbers);
 void SetMusicVolume(float volume);
 /// Switches the sound listener of "Main Camera"; nothing when it is missing.
 void SetListenerEnabled(bool enabled);
+/// A rewarded video's payout: 10 coins to "TotalCoin" when `cullet` is set (this service showed the
+/// video), then clears it, so one video never pays twice.
+void CreditRewardOnce(bool& cullet);
 
 } // namespace monetization::ads

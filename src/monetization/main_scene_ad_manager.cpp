@@ -11,7 +11,6 @@
 namespace monetization {
 
 namespace {
-constexpr int kRewardCoins = 10;
 constexpr float kMusicBackVolume = 0.5f;
 constexpr int kBannerWidthDp = 320;
 constexpr int kBannerHeightDp = 32;
@@ -59,12 +58,7 @@ void MainSceneAdManager::Request_RewardedAd() {
     shared->OnAdFailedToLoad += [](const std::string&) {};
     shared->OnAdOpening += [] { ads::SetMusicVolume(0); };
     shared->OnAdFailedToLoad += [](const std::string&) {};
-    shared->OnAdRewarded += [kept](const platform::AdReward&) {
-        if (!kept->cullet) return;
-        platform::Prefs& prefs = platform::GetPrefs();
-        prefs.SetInt(core::keys::TotalCoin, prefs.GetInt(core::keys::TotalCoin) + kRewardCoins);
-        kept->cullet = false;
-    };
+    shared->OnAdRewarded += [kept](const platform::AdReward&) { ads::CreditRewardOnce(kept->cullet); };
     shared->OnAdClosed += [kept, shared] {
         kept->cullet = false; // a video closed before its end pays nothing later
         shared->LoadAd(platform::AdRequestBuilder().Build(), kept->adUnitRewardedAdIdAndroid);

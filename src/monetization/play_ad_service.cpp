@@ -12,7 +12,6 @@ namespace monetization {
 
 namespace {
 
-constexpr int kRewardCoins = 10;
 constexpr float kMusicBackVolume = 0.5f;
 
 // An interstitial shown by the next-level buttons reports its opening and closing after the scene
@@ -23,13 +22,6 @@ bool isInterstitialOpen = false;
 std::weak_ptr<platform::InterstitialAd> shownInterstitial;
 
 bool IsInterstitialShowing() { return isInterstitialOpen && !shownInterstitial.expired(); }
-
-void CreditReward(PlayAdService::Kept& kept) {
-    if (!kept.cullet) return;
-    platform::Prefs& prefs = platform::GetPrefs();
-    prefs.SetInt(core::keys::TotalCoin, prefs.GetInt(core::keys::TotalCoin) + kRewardCoins);
-    kept.cullet = false;
-}
 
 void HoldGame(bool hold) {
     if (core::GameManager* game = core::Managers::Game()) game->isGameActive = !hold;
@@ -83,7 +75,7 @@ void PlayAdService::Request_RewardedAd() {
     };
     shared->OnAdFailedToLoad += [](const std::string&) {};      // HandleRewardedAdFailedToShow
     shared->OnAdRewarded += [kept](const platform::AdReward&) { // HandleUserEarnedReward
-        CreditReward(*kept);
+        ads::CreditRewardOnce(kept->cullet);
     };
     shared->OnAdClosed += [kept, shared] { // HandleRewardedAdClosed
         // A video closed before its end pays nothing, now or with a later video.
@@ -152,7 +144,7 @@ void PlayAdService::ShowRewardedAd() {
     kept_->cullet = true;
 }
 
-void PlayAdService::GiveCoinsRewarded() { CreditReward(*kept_); }
+void PlayAdService::GiveCoinsRewarded() { ads::CreditRewardOnce(kept_->cullet); }
 
 bool PlayAdService::IsRewardedAdLoaded() const { return rewardedAd && rewardedAd->IsLoaded(); }
 
