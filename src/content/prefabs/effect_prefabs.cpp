@@ -32,8 +32,9 @@ const EffectTemplates& GetEffectTemplates() {
     cache.leftImpact = MakeBurst("ImpactLeft", platform::Color::Rgb(255, 230, 150), 10, 180, 90, "impact_burst");
     cache.rightImpact = MakeBurst("ImpactRight", platform::Color::Rgb(255, 230, 150), 10, 0, 90, "impact_burst");
     cache.breakWorld1 = MakeBurst("BreakWorld1", platform::Color::Rgb(200, 140, 80), 20, 90, 360, "wood_shard_1");
-    cache.breakWorld2 = MakeBurst("BreakWorld2", platform::Color::Rgb(170, 220, 255), 20, 90, 360);
-    cache.breakWorld3 = MakeBurst("BreakWorld3", platform::Color::Rgb(255, 150, 210), 20, 90, 360);
+    // Ice splinters on ice, wafer and icing chips in candy land.
+    cache.breakWorld2 = MakeBurst("BreakWorld2", platform::Color::Rgb(235, 248, 255), 20, 90, 360, "ice_shard_1");
+    cache.breakWorld3 = MakeBurst("BreakWorld3", platform::Color::Rgb(255, 240, 248), 20, 90, 360, "candy_shard_1");
     cache.frameEffect = MakeBurst("FrameEffect", platform::Color::Rgb(190, 200, 230), 24, 90, 360);
     cache.keyEffect = MakeBurst("KeyEffect", platform::Color::Rgb(120, 210, 255), 16, 90, 360);
     return cache;
