@@ -255,6 +255,29 @@ void PaintCandyThorns(Canvas& c) {
     }
 }
 
+// Icicle spikes out of a frozen bed: sharp, white-tipped, outlined in deep blue against the snow.
+void PaintIceThorns(Canvas& c) {
+    const float W = c.w(), H = c.h();
+    const Color ink = Hex(0x14305a);
+    RoundRect bed{4, H * 0.64f, W - 8, H * 0.3f, H * 0.14f};
+    for (int i = 0; i < 8; ++i) {
+        float x = W * (0.08f + 0.12f * i), y = H * 0.74f;
+        float lean = (Hash01(i, 25) - 0.5f) * 14;
+        float tip = H * (0.03f + 0.12f * Hash01(i, 27));
+        Polygon t{{{x - 8, y}, {x + lean, tip}, {x + 8, y}}};
+        c.Fill(Grow(t, 2.2f), ink);
+        c.Fill(t, Paint::Vertical(tip, y, Hex(0xffffff), Hex(0x8fd0f8)));
+        // The shaded right face and a glint on the left.
+        c.Fill(Intersect(t, Polygon{{{x + lean, tip}, {x + 8, y}, {x + lean * 0.3f, y}}}), Hex(0x4a90d0, 0.45f));
+        c.Fill(Intersect(t, Capsule{{x - 3, y - 4}, {x + lean * 0.6f - 1, tip + (y - tip) * 0.35f}, 1.3f}),
+               Hex(0xffffff, 0.9f));
+    }
+    Blob(c, bed, Hex(0x3a6aa8), {.outlinePx = 2.5f, .shadowAlpha = 0.25f, .gloss = 0.35f});
+    for (int i = 0; i < 7; ++i)
+        c.Fill(Circle{{W * (0.12f + 0.125f * i), bed.y + bed.h * (0.35f + 0.3f * Hash01(i, 31))}, 2},
+               Hex(0xe8f8ff, 0.8f));
+}
+
 } // namespace
 
 void AddHazardSprites(SpriteList& list) {
@@ -274,6 +297,7 @@ void AddHazardSprites(SpriteList& list) {
     for (int i = 0; i < 3; ++i)
         list.Add("spike_fill_" + std::to_string(i + 1), 128, 64, [i](Canvas& c) { PaintSpikeFill(c, i); });
     list.Add("thorns", 128, 48, PaintThorns);
+    list.Add("thorns_w2", 128, 48, PaintIceThorns);
     list.Add("thorns_w3", 128, 48, PaintCandyThorns);
 }
 
