@@ -61,7 +61,10 @@ TEST_F(WorldArt, PiecesFollowTheLevelsWorld) {
         {R"({"kind": "movingGround", "x": 0, "y": 0, "endX": 2, "endY": 0})", "moving_platform", "moving_platform_w2",
          "moving_platform_w3"},
         {R"({"kind": "underground", "x": 0, "y": 0})", "underground_w1", "underground_w2", "underground_w3"},
-        {R"({"kind": "wall", "x": 0, "y": 0})", "ground_fill_w1", "ground_fill_w2", "ground_fill_w3"},
+        {R"({"kind": "wall", "x": 0, "y": 0})", "ground_fill_w1", "ground_fill_w2", "wall_w3"},
+        // A wall lying on its side is drawn as the world's ground, never as a stretched pole.
+        {R"({"kind": "wall", "x": 0, "y": 0, "width": 6, "height": 0.3})", "ground_fill_w1", "ground_fill_w2",
+         "ground_fill_w3"},
         {R"({"kind": "thorns", "x": 0, "y": 0})", "thorns", "thorns_w2", "thorns_w3"},
         {R"({"kind": "turret", "x": 0, "y": 0})", "turret_5", "turret_5", "turret_5_w3"},
         {R"({"kind": "monster", "x": 0, "y": 0, "endX": 2, "endY": 0})", "monster_walk_1", "monster_ice_walk_1",
