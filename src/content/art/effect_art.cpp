@@ -51,11 +51,11 @@ void PaintIceShard(Canvas& c, int variant) {
     c.Fill(Capsule{{S * 0.35f, S * 0.3f}, {S * 0.55f, S * 0.5f}, 1.5f}, Hex(0xffffff, 0.85f));
 }
 
-// A chip of wafer with pink icing and a sprinkle.
+// A chunk of the chocolate block, or a flake of its pink icing, with a sprinkle.
 void PaintCandyShard(Canvas& c, int variant) {
-    PaintShard(c, variant, variant == 1 ? Hex(0xff8fc8) : Hex(0xf2c27a));
+    PaintShard(c, variant, variant == 1 ? Hex(0xff8fc8) : Hex(0x9a5532));
     const float S = c.w();
-    c.Fill(Capsule{{S * 0.4f, S * 0.45f}, {S * 0.56f, S * 0.4f}, 1.6f}, variant == 1 ? Hex(0xfff06a) : Hex(0xff5fa8));
+    c.Fill(Capsule{{S * 0.4f, S * 0.45f}, {S * 0.56f, S * 0.4f}, 1.6f}, variant == 1 ? Hex(0xfff06a) : Hex(0xff8fc0));
 }
 
 void PaintDot(Canvas& c) {
