@@ -223,11 +223,13 @@ TEST(LevelLoader, MessagesNeverCarryAWholeValue) {
     std::string list = "[0";
     for (int i = 1; i < 10000; ++i) list += ",0";
     list += "]";
-    std::vector<std::string> problems = Problems(Level(R"({"kind": "box", "x": [1, 2], "y": ")" + big +
-                                                       R"(", "width": )" + list + "}"));
+    std::vector<std::string> problems =
+        Problems(Level(R"({"kind": "box", "x": [1, 2], "y": ")" + big + R"(", "width": )" + list + "}"));
     ASSERT_EQ(problems.size(), 3u);
-    EXPECT_EQ(problems[0], "content/levels/level_03.json /objects/2 (box): \"x\" must be a number, got a list of 2 items");
+    EXPECT_EQ(problems[0],
+              "content/levels/level_03.json /objects/2 (box): \"x\" must be a number, got a list of 2 items");
     EXPECT_LT(problems[1].size(), 200u) << problems[1];
-    EXPECT_EQ(problems[2],
-              "content/levels/level_03.json /objects/2 (box): \"width\" must be a number > 0, got a list of 10000 items");
+    EXPECT_EQ(
+        problems[2],
+        "content/levels/level_03.json /objects/2 (box): \"width\" must be a number > 0, got a list of 10000 items");
 }
