@@ -154,16 +154,17 @@ int RunProgram(const Options& options) {
     if (window) services.files = &sdlFiles;
     platform::InstallServices(services);
 
+    // Made before the runtime, so that they outlive the scene's components, which call them to the end.
+    sim::SimOptions simOptions;
+    simOptions.dataDir = dataDir;
+    simOptions.config = sim::LoadServiceConfigOrDefaults(contentDir + "/config/services.json");
+    sim::SimServices sim(simOptions);
+
     engine::RuntimeConfig config;
     config.screen = window ? platform::Screen{window->pixelWidth(), window->pixelHeight()}
                            : platform::Screen{options.width, options.height};
     engine::Runtime runtime(config);
     runtime.onEndOfFrame = [&prefs] { prefs.FlushIfDirty(); };
-
-    sim::SimOptions simOptions;
-    simOptions.dataDir = dataDir;
-    simOptions.config = sim::LoadServiceConfigOrDefaults(contentDir + "/config/services.json");
-    sim::SimServices sim(simOptions);
     services = platform::GetServices(); // the runtime has added its own slots
     sim.Install(services);
     platform::InstallServices(services);
