@@ -1,6 +1,7 @@
 #include "app/scenario_runner.h"
 
 #include "backends/headless/solution.h"
+#include "engine/text_file.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -236,6 +237,8 @@ private:
             auto* label = o->GetComponent<platform::Text>();
             if (!label) return "'" + w[2] + "' has no Text";
             std::string want = RestAfter(line.text, 3);
+            // Quotes keep spaces at either end: expect text levelText " - 3"
+            if (want.size() >= 2 && want.front() == '"' && want.back() == '"') want = want.substr(1, want.size() - 2);
             return label->text == want ? "" : "the text is '" + label->text + "'";
         } else if (cmd == "expect" && w[1] == "log") {
             std::string text = RestAfter(line.text, 2);
@@ -319,15 +322,13 @@ ScenarioResult RunScenarioText(const std::string& text, const std::string& name,
 }
 
 ScenarioResult RunScenarioFile(const std::string& path, ScenarioHost& host, std::ostream& err) {
-    std::ifstream in(path);
-    if (!in) {
-        err << path << ": cannot be read\n";
+    std::string text, error;
+    if (!engine::ReadTextFile(path, text, error)) {
+        err << path << ": " << error << "\n";
         return kScenarioSyntaxError;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string dir = path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/'));
-    return RunScenarioText(text.str(), path, dir, host, err);
+    return RunScenarioText(text, path, dir, host, err);
 }
 
 } // namespace app
