@@ -113,6 +113,7 @@ std::string CheckSyntax(const Line& line, const ScenarioHost& host) {
         return "expected: key down|up A|D|space";
     }
     if (cmd == "dump") return w.size() == 2 && w[1] == "prefs" ? "" : "expected: dump prefs";
+    if (cmd == "log") return w.size() == 2 && w[1] == "clear" ? "" : "expected: log clear";
     if (cmd == "expect") {
         if (w.size() >= 2 && w[1] == "pref") return w.size() >= 4 ? "" : "expected: expect pref KEY VALUE|absent";
         if (w.size() >= 2 && w[1] == "scene") return need(3, "expect scene NAME");
@@ -200,6 +201,8 @@ private:
             Frames(std::stoi(w[1]));
         } else if (cmd == "seconds") {
             Frames(static_cast<int>(std::lround(std::stof(w[1]) * 60)));
+        } else if (cmd == "log") {
+            host_.log.Clear();
         } else if (cmd == "hold") {
             host_.input.SetHold(w[1] == "left"    ? headless::Hold::Left
                                 : w[1] == "right" ? headless::Hold::Right
