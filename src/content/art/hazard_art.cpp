@@ -136,40 +136,62 @@ void PaintMuzzleFlash(Canvas& c) {
     c.Fill(Circle{m, S * 0.12f}, Hex(0xffffff));
 }
 
-void PaintTrapSpike(Canvas& c) {
+// The trap's colours: steel teeth on a purple bar, or candy land's peppermint teeth on chocolate.
+struct SpikeLook {
+    Color tooth, toothShade, face, bar, ink;
+    bool striped;
+};
+constexpr SpikeLook kSteelSpikes{Hex(0xf0f4ff), Hex(0x9aa4c0), Hex(0x4a5070, 0.4f),
+                                 Hex(0x8a5ac8), Hex(0x2a2e40), false};
+constexpr SpikeLook kCandySpikes{Hex(0xffffff), Hex(0xffd0e0), Hex(0xc83060, 0.25f),
+                                 Hex(0x8a4a2a), Hex(0x4a1020), true};
+
+void PaintTrapSpike(Canvas& c, const SpikeLook& look) {
     const float W = c.w(), H = c.h();
     RoundRect bar{4, H * 0.64f, W - 8, H * 0.3f, 6};
     Polygon teeth = Spikes(8, W - 8, H * 0.7f, 5, 5);
     c.Shadow(teeth, {0, 3}, 4, Hex(0x101020, 0.3f));
-    c.Fill(Grow(teeth, 2.5f), Hex(0x2a2e40));
-    c.Fill(teeth, Paint::Linear({0, 0}, {W / 10, 0}, Hex(0xf0f4ff), Hex(0x9aa4c0)));
+    c.Fill(Grow(teeth, 2.5f), look.ink);
+    c.Fill(teeth, Paint::Linear({0, 0}, {W / 10, 0}, look.tooth, look.toothShade));
+    if (look.striped)
+        for (int k = 0; k < 3; ++k) {
+            float y0 = H * (0.18f + 0.17f * k);
+            c.Fill(Intersect(teeth, Polygon{{{0, y0 + 6}, {W, y0 - 2}, {W, y0 + 4}, {0, y0 + 12}}}), Hex(0xf0305a));
+        }
     // Shade the right face of every tooth.
     for (int i = 0; i < 5; ++i) {
         float x0 = 8 + (W - 16) * i / 5, x1 = 8 + (W - 16) * (i + 1) / 5;
-        c.Fill(Polygon{{{(x0 + x1) / 2, 5}, {x1, H * 0.7f}, {(x0 + x1) / 2, H * 0.7f}}}, Hex(0x4a5070, 0.4f));
+        c.Fill(Polygon{{{(x0 + x1) / 2, 5}, {x1, H * 0.7f}, {(x0 + x1) / 2, H * 0.7f}}}, look.face);
     }
-    Blob(c, bar, Hex(0x8a5ac8), {.outlinePx = 2.5f, .shadowAlpha = 0.2f, .gloss = 0.35f});
-    for (int i = 0; i < 4; ++i) c.Fill(Circle{{W * (0.15f + 0.233f * i), bar.y + bar.h / 2}, 3}, Hex(0xe8d8ff));
+    Blob(c, bar, look.bar, {.outlinePx = 2.5f, .shadowAlpha = 0.2f, .gloss = 0.35f});
+    for (int i = 0; i < 4; ++i)
+        c.Fill(Circle{{W * (0.15f + 0.233f * i), bar.y + bar.h / 2}, 3}, look.striped ? Hex(0xff8fc0) : Hex(0xe8d8ff));
 }
 
 // The base shows three lamps; each fill image lights one lamp at the same place, so the fill
 // sprites are laid exactly over the base.
 Vector2 LampCentre(Canvas& c, int i) { return {c.w() * (0.28f + 0.22f * i), c.h() * 0.52f}; }
 
-void PaintSpikeBase(Canvas& c) {
+// `candy`: a pink gumdrop box with a peppermint band instead of the grey machine with its warning band.
+void PaintSpikeBase(Canvas& c, bool candy) {
     const float W = c.w(), H = c.h();
     RoundRect body{4, 6, W - 8, H - 14, 12};
-    Blob(c, body, Hex(0x5a6078), {.outlinePx = 3, .gloss = 0.3f});
-    c.Fill(Intersect(RoundRect{0, body.y, W, 8, 0}, body), Hex(0xffd23f));
+    Blob(c, body, candy ? Hex(0xff7fbf) : Hex(0x5a6078), {.outlinePx = 3, .gloss = 0.3f});
+    RoundRect band{0, body.y, W, 8, 0};
+    c.Fill(Intersect(band, body), candy ? Hex(0xffffff) : Hex(0xffd23f));
     for (int i = 0; i < 6; ++i) {
         float x = body.x + i * 22.f;
-        c.Fill(Intersect(Polygon{{{x, body.y + 8}, {x + 10, body.y + 8}, {x + 18, body.y}, {x + 8, body.y}}},
-                         RoundRect{0, body.y, W, 8, 0}),
-               Hex(0x2a2430, 0.8f));
+        c.Fill(Intersect(
+                   Intersect(Polygon{{{x, body.y + 8}, {x + 10, body.y + 8}, {x + 18, body.y}, {x + 8, body.y}}}, band),
+                   body),
+               candy ? Hex(0xf0305a) : Hex(0x2a2430, 0.8f));
     }
+    if (candy)
+        for (int i = 0; i < 5; ++i)
+            c.Fill(Circle{{W * (0.17f + 0.165f * i), H * (i % 2 ? 0.8f : 0.3f)}, 2.2f}, Hex(0xffffff, 0.7f));
     for (int i = 0; i < 3; ++i) {
         Vector2 p = LampCentre(c, i);
-        c.Fill(Circle{p, 12}, Hex(0x22222e));
+        c.Fill(Circle{p, 12}, candy ? Hex(0x4a1020) : Hex(0x22222e));
         c.Fill(Circle{p, 9}, Paint::Radial({p.x - 2, p.y - 2}, 10, Hex(0x585a6a), Hex(0x34343f)));
     }
 }
@@ -292,8 +314,10 @@ void AddHazardSprites(SpriteList& list) {
     list.Add("bullet", 48, 24, PaintBullet);
     list.Add("bullet_w3", 48, 24, PaintJellyBean);
     list.Add("muzzle_flash", 64, 64, PaintMuzzleFlash);
-    list.Add("trap_spike", 128, 64, PaintTrapSpike);
-    list.Add("spike_base", 128, 64, PaintSpikeBase);
+    list.Add("trap_spike", 128, 64, [](Canvas& c) { PaintTrapSpike(c, kSteelSpikes); });
+    list.Add("trap_spike_w3", 128, 64, [](Canvas& c) { PaintTrapSpike(c, kCandySpikes); });
+    list.Add("spike_base", 128, 64, [](Canvas& c) { PaintSpikeBase(c, false); });
+    list.Add("spike_base_w3", 128, 64, [](Canvas& c) { PaintSpikeBase(c, true); });
     for (int i = 0; i < 3; ++i)
         list.Add("spike_fill_" + std::to_string(i + 1), 128, 64, [i](Canvas& c) { PaintSpikeFill(c, i); });
     list.Add("thorns", 128, 48, PaintThorns);

@@ -67,6 +67,7 @@ TEST_F(WorldArt, PiecesFollowTheLevelsWorld) {
          "ground_fill_w3"},
         {R"({"kind": "thorns", "x": 0, "y": 0})", "thorns", "thorns_w2", "thorns_w3"},
         {R"({"kind": "turret", "x": 0, "y": 0})", "turret_5", "turret_5", "turret_5_w3"},
+        {R"({"kind": "trapSpike", "x": 0, "y": 0})", "spike_base", "spike_base", "spike_base_w3"},
         {R"({"kind": "monster", "x": 0, "y": 0, "endX": 2, "endY": 0})", "monster_walk_1", "monster_ice_walk_1",
          "monster_candy_walk_1"},
         // Shared by every world.
@@ -77,6 +78,22 @@ TEST_F(WorldArt, PiecesFollowTheLevelsWorld) {
         SCOPED_TRACE(c.object);
         const char* expected[] = {c.forest, c.ice, c.candy};
         for (int world = 1; world <= 3; ++world) EXPECT_EQ(SpriteOf(Build(c.object, world)), expected[world - 1]);
+    }
+}
+
+TEST_F(WorldArt, TheCandyTrapRaisesPeppermintTeethOverTheSharedLamps) {
+    struct Case {
+        int world;
+        const char* spike;
+    };
+    for (const Case& c : {Case{1, "trap_spike"}, Case{3, "trap_spike_w3"}}) {
+        SCOPED_TRACE(c.world);
+        GameObject* base = Build(R"({"kind": "trapSpike", "x": 0, "y": 0})", c.world);
+        ASSERT_NE(base, nullptr);
+        ASSERT_GE(base->childCount(), 5);
+        EXPECT_EQ(SpriteOf(base->GetChild(4)), c.spike);
+        // The lamps are overlays laid exactly over the base, so every world shares them.
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(SpriteOf(base->GetChild(i)), "spike_fill_" + std::to_string(i + 1));
     }
 }
 
