@@ -2,6 +2,10 @@
 
 #include "app/demo_scene.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/browser_loop.h"
+#endif
+
 #include "app/scenario_runner.h"
 #include "backends/headless/headless_app.h"
 #include "backends/headless/scripted_input.h"
@@ -167,7 +171,14 @@ int RunProgram(const Options& options) {
     config.screen = window ? platform::Screen{window->pixelWidth(), window->pixelHeight()}
                            : platform::Screen{options.width, options.height};
     engine::Runtime runtime(config);
-    runtime.onEndOfFrame = [&prefs] { prefs.FlushIfDirty(); };
+    runtime.onEndOfFrame = [&prefs] {
+#ifdef __EMSCRIPTEN__
+        // The file system in a page lives in memory: each write goes on to the browser's storage.
+        if (prefs.IsDirty() && prefs.Flush()) SyncBrowserStorage();
+#else
+        prefs.FlushIfDirty();
+#endif
+    };
     services = platform::GetServices(); // the runtime has added its own slots
     sim.Install(services);
     platform::InstallServices(services);
@@ -236,6 +247,13 @@ int RunProgram(const Options& options) {
         }
         code = RunScenarioFile(options.scenario, host, std::cerr);
     } else if (window) {
+#ifdef __EMSCRIPTEN__
+        // The page's test checks the live game with scenario lines; its input comes as real touches.
+        ScenarioHost host{runtime, input, log, [] { StepBrowserFrames(1); }, [&prefs] { prefs.Clear(); },
+                          [&prefs] { return DumpLines(prefs); }, {}, &std::cout};
+        BrowserLoop browser{runtime, *window, [&](double sec) { sim.Pump(sec); }, &host};
+        RunBrowserLoop(browser);
+#endif
         sdl::LoopOptions loop;
         loop.frames = options.frames;
         loop.screenshotPath = options.screenshot;

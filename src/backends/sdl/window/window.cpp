@@ -3,7 +3,9 @@
 #include "engine/runtime.h"
 #include "platform/log.h"
 
+#ifndef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 
 #include <algorithm>
 
@@ -53,6 +55,9 @@ bool Window::Open(const WindowOptions& options) {
                              std::string("no display found: drawing off screen (SDL video driver ") + driver + ")");
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#ifdef __EMSCRIPTEN__
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI; // the canvas takes the device's pixels, not the page's
+#endif
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(1, options.width), std::max(1, options.height), flags);
     if (!window_) {
@@ -167,7 +172,9 @@ bool Window::PollEvents(engine::Runtime& runtime) {
 
     bool isClosed = false;
     SDL_Event e;
+#ifndef __EMSCRIPTEN__ // a page must not block: the browser stops its frames while hidden anyway
     if (isMinimized() && SDL_WaitEventTimeout(&e, kMinimizedWaitMs)) HandleEvent(e, isClosed);
+#endif
     while (SDL_PollEvent(&e)) HandleEvent(e, isClosed);
     pump_.EndFrame(input);
 
@@ -253,8 +260,12 @@ bool Window::SaveScreenshot(const std::string& path) const {
     for (auto& p : image.pixels) p |= 0xFF000000u; // the back buffer's alpha means nothing on screen
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
                                                               image.width * 4, SDL_PIXELFORMAT_RGBA32);
+#ifdef __EMSCRIPTEN__
+    bool isSaved = surface && SDL_SaveBMP(surface, path.c_str()) == 0; // the page's own screenshots serve
+#else
     bool isSaved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!isSaved) platform::LogError("window", "cannot save the screenshot " + path + ": " + IMG_GetError());
+#endif
+    if (!isSaved) platform::LogError("window", "cannot save the screenshot " + path + ": " + SDL_GetError());
     if (surface) SDL_FreeSurface(surface);
     return isSaved;
 }
