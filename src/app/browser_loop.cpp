@@ -39,7 +39,7 @@ void AnimationFrame() {
 
 } // namespace
 
-void RunBrowserLoop(BrowserLoop& loop) {
+void RunBrowserLoop(BrowserLoop& loop) noexcept {
     gLoop = &loop;
     loop.runtime.onDraw = [&loop] {
         if (loop.window.isMinimized()) return;
@@ -104,6 +104,19 @@ EMSCRIPTEN_KEEPALIVE const char* dorvel_rect(const char* path) {
     char text[96];
     std::snprintf(text, sizeof text, "%g %g %g %g", r.x, r.y, r.width, r.height);
     result = text;
+    return result.c_str();
+}
+
+} // extern "C"
+
+extern "C" {
+
+/// The stored player data, a line "KEY<TAB>int|float|string<TAB>VALUE" each.
+EMSCRIPTEN_KEEPALIVE const char* dorvel_prefs() {
+    static std::string result;
+    result.clear();
+    if (!app::gLoop || !app::gLoop->host) return "";
+    for (const std::string& line : app::gLoop->host->dumpPrefs()) result += line + "\n";
     return result.c_str();
 }
 

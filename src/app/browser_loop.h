@@ -21,8 +21,11 @@ struct BrowserLoop {
 
 /// Hands the frames to the browser's own loop (one frame per animation frame) and returns to the
 /// browser. Also the page's hooks: dorvel_hold(1) stops the animation frames, dorvel_step(n) then runs
-/// n frames of 1/60 s, dorvel_check(text) runs scenario lines, dorvel_rect(path) says where an object is.
-[[noreturn]] void RunBrowserLoop(BrowserLoop& loop);
+/// n frames of 1/60 s, dorvel_check(text) runs scenario lines, dorvel_rect(path) says where an object is,
+/// dorvel_prefs() gives the stored data.
+/// noexcept so that the caller's frame is not cleaned up when the browser takes over (the browser's
+/// unwinding would otherwise hand the stack back and the next frame would write over it).
+[[noreturn]] void RunBrowserLoop(BrowserLoop& loop) noexcept;
 
 /// Runs `frames` frames of 1/60 s now.
 void StepBrowserFrames(int frames);

@@ -109,7 +109,7 @@ std::string DefaultDataDir() {
     return ".dorvel";
 }
 
-int RunProgram(const Options& options) {
+int RunProgram(const Options& options) noexcept {
     const std::string contentDir = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
     engine::StreamLog stderrLog;
     engine::CaptureLog log(&stderrLog); // scenarios assert on the lines

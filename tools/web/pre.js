@@ -39,3 +39,15 @@ Module.onGameStarted = function () {
   window.addEventListener('pagehide', function () { Module.syncStorage(); });
   Module.isStarted = true;
 };
+
+// Browsers keep sound off until the page is touched, clicked or typed on: SDL's audio start-up calls
+// this (a helper that newer Emscripten versions provide) to resume its context on the first one.
+var autoResumeAudioContext = function (ctx) {
+  var events = ['touchstart', 'touchend', 'mousedown', 'keydown'];
+  var resume = function () {
+    if (ctx.state === 'suspended') ctx.resume();
+    if (ctx.state !== 'suspended') events.forEach(function (e) { document.removeEventListener(e, resume, true); });
+  };
+  events.forEach(function (e) { document.addEventListener(e, resume, true); });
+  Module.audioContext = ctx;
+};
