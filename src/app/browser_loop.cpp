@@ -78,6 +78,18 @@ EMSCRIPTEN_KEEPALIVE void dorvel_hold(int isHeld) {
 
 EMSCRIPTEN_KEEPALIVE void dorvel_step(int frames) { app::StepBrowserFrames(frames); }
 
+/// The page was hidden: one frame now, which tells the game it is paused (the browser runs no more
+/// until the page shows again), and a level in play opens its pause popup, as its pause button does.
+EMSCRIPTEN_KEEPALIVE void dorvel_page_hidden() {
+    if (!app::gLoop) return;
+    app::StepBrowserFrames(1);
+    platform::Scene* scene = app::gLoop->runtime.activeScene();
+    platform::GameObject* pause = scene ? app::FindByPath(*scene, "inGameUI/PauseButton") : nullptr;
+    if (!pause || !pause->activeInHierarchy()) return;
+    if (auto* button = pause->GetComponent<platform::Button>(); button && button->interactable) button->Press();
+    app::StepBrowserFrames(1);
+}
+
 /// Runs scenario lines on the live game; "" when they pass, else what failed.
 EMSCRIPTEN_KEEPALIVE const char* dorvel_check(const char* text) {
     static std::string result;

@@ -13,9 +13,13 @@ import puppeteer from 'puppeteer-core';
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const webDir = path.join(root, 'build-web/web');
 const outDir = path.join(root, 'build-web/test-shots');
-const solution = path.join(root, 'content/levels/level_00.solution');
+// The recorded input at 1280x720 is the level's own; other sizes lay the level out differently.
+const solutions = { '1280x720': path.join(root, 'content/levels/level_00.solution'),
+  '2400x1080': path.join(path.dirname(new URL(import.meta.url).pathname), 'level_00_2400x1080.solution') };
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+
+const served = { bytes: 0 };
 
 function serve() {
   const server = http.createServer((req, res) => {
@@ -23,6 +27,7 @@ function serve() {
     const file = path.join(webDir, path.normalize(name));
     if (!file.startsWith(webDir) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    served.bytes += fs.statSync(file).size;
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -67,6 +72,11 @@ async function stepUntil(page, lines, frames) {
   await expectGame(page, lines);
 }
 
+async function stepUntilShown(page, objectPath, frames) {
+  for (let i = 0; i < frames && (await game.rect(page, objectPath)) === ''; ++i) await game.step(page, 1);
+  await game.step(page, 30); // done sliding in
+}
+
 class Finger {
   constructor(page, viewport) { this.page = page; this.viewport = viewport; this.down = null; }
   async session() { this.cdp ??= await this.page.createCDPSession(); return this.cdp; }
@@ -84,8 +94,9 @@ class Finger {
     const r = await game.rect(this.page, objectPath);
     assert.notEqual(r, '', `${objectPath} is not on the screen`);
     const [x, y, w, h] = r.split(' ').map(Number);
+    // The game's rects count up from the bottom of the screen, in the canvas's pixels.
     const dpr = this.viewport.deviceScaleFactor;
-    await this.press((x + w / 2) / dpr, (y + h / 2) / dpr);
+    await this.press((x + w / 2) / dpr, this.viewport.height - (y + h / 2) / dpr);
     await game.step(this.page, 2);
     await this.release();
     await game.step(this.page, 2);
@@ -124,42 +135,53 @@ async function shoot(page, name) {
   return colours(page, png);
 }
 
-function readSolution() {
-  return fs.readFileSync(solution, 'utf8').split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#'))
+function readSolution(size) {
+  return fs.readFileSync(solutions[size], 'utf8').split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#'))
     .map((l) => { const [frames, side] = l.split(/\s+/); return { frames: Number(frames), side }; });
 }
 
 const viewports = [
-  { width: 2400, height: 1080, deviceScaleFactor: 1, hasTouch: true, isMobile: true, isLandscape: true },
-  { width: 1280, height: 720, deviceScaleFactor: 2, hasTouch: true, isMobile: true, isLandscape: true },
+  // A phone's 2400x1080 pixels at a pixel ratio of 2, and a small laptop's screen at 1.
+  { width: 1200, height: 540, deviceScaleFactor: 2, hasTouch: true, isMobile: true, isLandscape: true },
+  { width: 1280, height: 720, deviceScaleFactor: 1, hasTouch: true, isMobile: true, isLandscape: true },
 ];
 
+let page_url = '';
 const skip = !fs.existsSync(path.join(webDir, 'dorvel.wasm')) && 'no web build (tools/web/build.sh)';
 
 for (const viewport of viewports) {
-  test(`the game in a browser at ${viewport.width}x${viewport.height}, pixel ratio ${viewport.deviceScaleFactor}`,
+  test(`the game in a browser at ${viewport.width}x${viewport.height}, pixel ratio ${viewport.deviceScaleFactor}, by touch`,
     { skip, timeout: 240000 }, async (t) => {
       const server = await serve();
-      const url = `http://127.0.0.1:${server.address().port}/`;
+      page_url = `http://127.0.0.1:${server.address().port}/`;
       const { browser, userDataDir } = await launch();
       t.after(async () => { await browser.close(); server.close(); fs.rmSync(userDataDir, { recursive: true, force: true }); });
       const page = await browser.newPage();
       const errors = [];
       page.on('pageerror', (e) => errors.push(String(e)));
-      let bytes = 0;
-      page.on('response', async (r) => { try { bytes += (await r.buffer()).length; } catch { /* redirects */ } });
+      served.bytes = 0;
       await page.setViewport(viewport);
       const finger = new Finger(page, viewport);
-      const size = `${viewport.width}x${viewport.height}`;
+      const size = `${viewport.width * viewport.deviceScaleFactor}x${viewport.height * viewport.deviceScaleFactor}`;
+      try {
+        await playThrough(page, viewport, finger, size, errors);
+      } catch (e) {
+        await page.screenshot({ path: path.join(outDir, `failed-${size}.png`) }); // what the screen showed
+        throw e;
+      }
+    });
+}
 
+async function playThrough(page, viewport, finger, size, errors) {
       // Loads to the menu in real time; the canvas has the device's pixels.
+      fs.mkdirSync(outDir, { recursive: true });
       const started = Date.now();
-      await page.goto(url);
+      await page.goto(page_url);
       await page.waitForFunction(() => window.Module && Module.isStarted, { timeout: 60000 });
       await page.waitForFunction(() => Module.ccall('dorvel_check', 'string', ['string'], ['expect scene Menu']) === '',
         { timeout: 60000, polling: 50 });
       const loadSeconds = (Date.now() - started) / 1000;
-      console.log(`web ${size}: menu after ${loadSeconds.toFixed(2)} s (with the start-up panels), ${(bytes / 1048576).toFixed(2)} MiB downloaded`);
+      console.log(`web ${size}: menu after ${loadSeconds.toFixed(2)} s (with the start-up panels), ${(served.bytes / 1048576).toFixed(2)} MiB downloaded`);
       await game.hold(page, true);
       const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
       assert.deepEqual(canvas, [viewport.width * viewport.deviceScaleFactor, viewport.height * viewport.deviceScaleFactor]);
@@ -179,13 +201,14 @@ for (const viewport of viewports) {
       await expectGame(page, 'expect pref TotalCoin 25\nexpect active mainMenu true');
       const menu = await shoot(page, `menu-${size}.png`);
 
-      // Level 0 from the menu, won with its recorded input fed as touches.
+      // Level 0 from the menu, won with its recorded input (for this screen size) fed as touches.
       await finger.tap('ForestCard/OpenArena');
+      await stepUntilShown(page, 'LevelButton0', 120);
       await finger.tap('LevelButton0');
       await expectGame(page, 'expect pref CurrentLevel 0');
       await stepUntil(page, 'expect scene Game', 120);
       let level = null;
-      for (const [i, s] of readSolution().entries()) {
+      for (const [i, s] of readSolution(size).entries()) {
         await finger.hold(s.side);
         await game.step(page, s.frames);
         if (i === 0) level = await shoot(page, `level-${size}.png`);
@@ -215,13 +238,8 @@ for (const viewport of viewports) {
       assert.equal(kept.TotalCoin, won.TotalCoin);
       assert.equal(kept.Tutorial, won.Tutorial);
 
-      // A hidden page pauses a level: into level 0 again, then the page is hidden.
-      await game.step(page, 300);
-      await expectGame(page, 'expect scene Menu');
-      await finger.tap('ForestCard/OpenArena');
-      await finger.tap('LevelButton0');
-      await stepUntil(page, 'expect scene Game', 120);
-      await game.step(page, 5);
+      // A hidden page pauses a level (the second start offers a review, so straight into level 0).
+      await expectGame(page, 'prefs set CurrentLevel int 0\nprefs set LevelNow int 0\nscene Game\nframes 5\nexpect scene Game');
       await expectGame(page, 'expect active pausePopup false');
       await page.evaluate(() => {
         Object.defineProperty(document, 'visibilityState', { get: () => 'hidden', configurable: true });
@@ -231,5 +249,4 @@ for (const viewport of viewports) {
       await game.step(page, 1);
       await expectGame(page, 'expect active pausePopup true');
       assert.deepEqual(errors, []);
-    });
 }

@@ -34,7 +34,7 @@ Module.onGameStarted = function () {
   // Hiding the page stops the animation frames, so the frame that sees it (and pauses the level) runs
   // here; the store is written before the tab may go.
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') { Module._dorvel_step(1); Module.syncStorage(); }
+    if (document.visibilityState === 'hidden') { Module._dorvel_page_hidden(); Module.syncStorage(); }
   });
   window.addEventListener('pagehide', function () { Module.syncStorage(); });
   Module.isStarted = true;
@@ -50,4 +50,9 @@ var autoResumeAudioContext = function (ctx) {
   };
   events.forEach(function (e) { document.addEventListener(e, resume, true); });
   Module.audioContext = ctx;
+};
+
+// SDL's audio callback calls this helper, which this Emscripten version leaves out of the output.
+var dynCall = function (sig, ptr, args) {
+  return wasmTable.get(ptr).apply(null, args || []);
 };
