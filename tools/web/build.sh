@@ -6,16 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs="${DORVEL_WEB_JOBS:-4}"
 cache="${DORVEL_WEB_CACHE:-$HOME/.cache/dorvel-web}"
-missing=()
-for p in emscripten node-acorn dpkg-dev fonts-dejavu-core cmake ninja-build nlohmann-json3-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+tools/web/install.sh
 export NODE_PATH=/usr/share/nodejs # emcc's optimizer needs Debian's acorn, not whatever node finds first
 DORVEL_WEB_CACHE="$cache" DORVEL_WEB_JOBS="$jobs" tools/web/deps.sh
 prefix="$cache/prefix"
