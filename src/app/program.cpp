@@ -249,8 +249,14 @@ int RunProgram(const Options& options) noexcept {
     } else if (window) {
 #ifdef __EMSCRIPTEN__
         // The page's test checks the live game with scenario lines; its input comes as real touches.
-        ScenarioHost host{runtime, input, log, [] { StepBrowserFrames(1); }, [&prefs] { prefs.Clear(); },
-                          [&prefs] { return DumpLines(prefs); }, {}, &std::cout};
+        ScenarioHost host{runtime,
+                          input,
+                          log,
+                          [] { StepBrowserFrames(1); },
+                          [&prefs] { prefs.Clear(); },
+                          [&prefs] { return DumpLines(prefs); },
+                          {},
+                          &std::cout};
         BrowserLoop browser{runtime, *window, [&](double sec) { sim.Pump(sec); }, &host};
         RunBrowserLoop(browser);
 #endif
