@@ -3,6 +3,7 @@
 #include "app/demo_scene.h"
 
 #include "app/scenario_runner.h"
+#include "backends/headless/frame_time.h"
 #include "backends/headless/headless_app.h"
 #include "backends/headless/scripted_input.h"
 #include "backends/sim/service_config.h"
@@ -229,8 +230,8 @@ private:
     void Frame() {
         if (window_) window_->PollEvents(*runtime_); // window events only; the script's input wins below
         input_.Apply(runtime_->input(), runtime_->screen());
-        sim_->Pump(kFrameSec); // service events reach the components before this frame's Update
-        runtime_->Frame(kFrameSec);
+        sim_->Pump(headless::kFrameSec); // service events reach the components before this frame's Update
+        runtime_->Frame(headless::kFrameSec);
         if (window_) window_->Present();
     }
 
@@ -280,8 +281,6 @@ private:
         for (int i = 0; i < frames && !headlessApp_->quitRequested(); ++i) Frame();
         return 0;
     }
-
-    static constexpr double kFrameSec = 1.0 / 60;
 
     const Options options_;
     const std::string contentDir_;
