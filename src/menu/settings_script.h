@@ -39,7 +39,7 @@ public:
     /// The values the music toggle hands to the settings service (stored halved).
     static constexpr float kMusicOn = 0.25f;
     /// The number of levels of the game, for the completion percentage (set by the scene).
-    int allLevels = 78;
+    int allLevels = 0;
 
     void SoundsEffectButton();
     void MusicButton();
