@@ -14,6 +14,10 @@
 
 using testing_support::MonetizedSession;
 
+namespace {
+int LastLevel() { return static_cast<int>(content::LevelLibrary::Templates().size()) - 1; }
+} // namespace
+
 // A list of two levels per world (tests/fixtures/three_worlds): each world's last level ends it.
 TEST(WorldEndScript, FirstWinOfAWorldsLastLevelShowsThePanelAndKeepsTheRunsCoinsAndTime) {
     testing_support::FixtureLevels fixture("three_worlds");
@@ -94,5 +98,35 @@ TEST(WorldEndScript, NextButtonGoesOnAndShowsAnAdUnlessEarlyInWorldOne) {
         EXPECT_EQ(s.sim->ads.showing() == sim::AdKind::Interstitial, c.showsAd);
         if (c.showsAd) s.sim->ads.Close();
         s.Frames(1);
+    }
+}
+
+TEST(WorldEndScript, TheLastLevelsPanelMarksTheEndOfTheGameOnce) {
+    // Levels and counts relative to the last level of the list.
+    struct Case {
+        const char* what;
+        int level;
+        int levelCount;
+        int certificateBefore; // 0: absent
+        int certificateAfter;  // 0: absent
+    };
+    const Case cases[] = {
+        {"first win of the last level", 0, 0, 0, 1},
+        {"the menu has shown the certificate", 0, 1, 2, 2},
+        {"the last level not yet unlocked", 0, -1, 0, 0},
+        {"another world's end", -1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MonetizedSession s;
+        s.game.prefs.SetInt("LevelCount", LastLevel() + c.levelCount);
+        if (c.certificateBefore) s.game.prefs.SetInt("Certificate", c.certificateBefore);
+        s.Start(LastLevel() + c.level);
+        s.Open(&core::PopupManager::worldEndPanel);
+        s.Frame();
+        if (c.certificateAfter)
+            EXPECT_EQ(s.Pref("Certificate"), c.certificateAfter);
+        else
+            EXPECT_FALSE(s.game.prefs.HasKey("Certificate"));
     }
 }

@@ -1,5 +1,7 @@
 #include "backends/headless/solution.h"
 
+#include "engine/text_file.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -45,14 +47,12 @@ bool ParseSolution(const std::string& text, const std::string& name, std::vector
 }
 
 bool LoadSolution(const std::string& path, std::vector<SolutionStep>& steps, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
+    std::string text;
+    if (!engine::ReadTextFile(path, text, error)) {
+        error = path + ": " + error;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseSolution(text.str(), path, steps, error);
+    return ParseSolution(text, path, steps, error);
 }
 
 std::string FormatSolution(const std::vector<SolutionStep>& steps) {
