@@ -75,7 +75,7 @@ Text* InkLabel(Scene& scene, GameObject* parent, std::string name, Vector2 at, V
 struct Menu {
     Scene& scene;
     const MenuSceneConfig& config;
-    core::WorldBounds worlds;
+    core::WorldBounds worlds{};
     int levelCount = 0;
     menu::MainSceneUIManager* ui = nullptr;
     menu::MainSceneTextManager* text = nullptr;
