@@ -84,6 +84,16 @@ void AddClockCommands(decltype(ScenarioHost::commands)& commands, engine::FixedC
     };
 }
 
+// What the level screen stores before it starts a level, so that the display shows the level's world
+// ("2 - 31", not "0 - 31") and an old run of deaths does not open the help offer at once.
+void StartAtLevel(engine::PrefStore& prefs, int level) {
+    prefs.SetInt("CurrentLevel", level);
+    prefs.SetInt("LevelNow", level);
+    prefs.SetInt("PlayerDeadCounter", 0);
+    const auto& files = content::LevelLibrary::Files();
+    if (level >= 0 && level < static_cast<int>(files.size())) prefs.SetInt("World", files[static_cast<size_t>(level)].worldValue);
+}
+
 } // namespace
 
 std::string DefaultContentDir() {
@@ -187,10 +197,7 @@ int RunProgram(const Options& options) {
     content::RegisterMenuScenes(
         {{simOptions.config.videoChannelUrl, simOptions.config.storePackageId, simOptions.config.privacyPolicyUrl},
          {}});
-    if (options.level) {
-        prefs.SetInt("CurrentLevel", *options.level);
-        prefs.SetInt("LevelNow", *options.level);
-    }
+    if (options.level) StartAtLevel(prefs, *options.level);
     if (!runtime.LoadSceneNow(FirstScene(options, runtime))) return 1;
 
     headless::ScriptedInput input;

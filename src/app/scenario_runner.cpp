@@ -1,14 +1,17 @@
 #include "app/scenario_runner.h"
 
 #include "backends/headless/solution.h"
+#include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 namespace app {
 namespace {
@@ -26,6 +29,18 @@ std::vector<std::string> Split(const std::string& text) {
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     return words;
+}
+
+// The keys a scenario can press, by their names in scenario files.
+std::optional<platform::KeyCode> ScenarioKey(const std::string& name) {
+    using platform::KeyCode;
+    static const std::pair<const char*, KeyCode> kKeys[] = {
+        {"A", KeyCode::A},       {"D", KeyCode::D},         {"space", KeyCode::Space}, {"escape", KeyCode::Escape},
+        {"left", KeyCode::Left}, {"right", KeyCode::Right}, {"up", KeyCode::Up},       {"down", KeyCode::Down},
+        {"enter", KeyCode::Return}};
+    for (const auto& [keyName, key] : kKeys)
+        if (name == keyName) return key;
+    return std::nullopt;
 }
 
 // The text after the first `n` words, as written (string values may hold spaces).
@@ -107,9 +122,12 @@ std::string CheckSyntax(const Line& line, const ScenarioHost& host) {
         return "expected: hold left|right|none";
     }
     if (cmd == "key") {
-        if (w.size() == 3 && (w[1] == "down" || w[1] == "up") && (w[2] == "A" || w[2] == "D" || w[2] == "space"))
-            return "";
-        return "expected: key down|up A|D|space";
+        if (w.size() == 3 && (w[1] == "down" || w[1] == "up" || w[1] == "tap") && ScenarioKey(w[2])) return "";
+        return "expected: key down|up|tap A|D|space|escape|left|right|up|down|enter";
+    }
+    if (cmd == "app") {
+        if (w.size() == 2 && (w[1] == "pause" || w[1] == "resume")) return "";
+        return "expected: app pause|resume";
     }
     if (cmd == "dump") return w.size() == 2 && w[1] == "prefs" ? "" : "expected: dump prefs";
     if (cmd == "expect") {
@@ -204,10 +222,18 @@ private:
                                 : w[1] == "right" ? headless::Hold::Right
                                                   : headless::Hold::None);
         } else if (cmd == "key") {
-            platform::KeyCode key = w[2] == "A"   ? platform::KeyCode::A
-                                    : w[2] == "D" ? platform::KeyCode::D
-                                                  : platform::KeyCode::Space;
-            host_.input.SetKey(key, w[1] == "down");
+            platform::KeyCode key = *ScenarioKey(w[2]);
+            if (w[1] == "tap") {
+                // Down for one frame, then up: what a quick press of the key gives.
+                host_.input.SetKey(key, true);
+                Frames(1);
+                host_.input.SetKey(key, false);
+            } else {
+                host_.input.SetKey(key, w[1] == "down");
+            }
+        } else if (cmd == "app") {
+            // The platform sends the program to the background (focus lost, minimised) or back.
+            host_.runtime.SendApplicationPause(w[1] == "pause");
         } else if (cmd == "press") {
             return Press(RestAfter(line.text, 1)); // object names may hold spaces ("Main Camera")
         } else if (cmd == "replay") {

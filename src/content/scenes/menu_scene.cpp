@@ -5,6 +5,7 @@
 #include "content/scenes/menu_store.h"
 #include "content/scenes/menu_tutorial.h"
 #include "content/scenes/startup_scene.h"
+#include "core/back_key_script.h"
 #include "core/level_complete_script.h"
 #include "menu/daily_reward.h"
 #include "menu/exit_game_script.h"
@@ -488,6 +489,35 @@ void BuildLoading(Menu& m) {
     overlay->SetActive(false);
 }
 
+// Back steps out of the shown screen, topmost first: the tutorial's pages, the certificate, the quit
+// confirmation, a panel over the main menu, a world's level panel; on the main menu it asks to quit.
+void AddMenuBackKey(Menu& m) {
+    struct Entry {
+        const Ref<GameObject>& panel;
+        const char* button;
+    };
+    const menu::MainSceneUIManager& ui = *m.ui;
+    std::vector<Entry> entries = {{ui.tutorialTwoPanel, "LeftButton"},
+                                  {ui.tutorialGamePanel, "TutorialButton"},
+                                  {ui.endGame, "ContinueButton"},
+                                  {ui.exitGame, "ExitGameNoButton"},
+                                  {ui.store, "CloseButton"},
+                                  {ui.settingsMenu, "BackButton"},
+                                  {ui.levelSelection, "BackButton"}};
+    std::vector<Ref<GameObject>> arenas;
+    for (int w = 1; w < 4; ++w) arenas.push_back(m.levelMenu->ArenaSelection[w]);
+    for (const auto& arena : arenas) entries.push_back({arena, "CloseArena"});
+    entries.push_back({ui.mainMenu, "ExitButton"});
+
+    auto& back = *m.canvas->AddComponent<core::BackKeyScript>();
+    for (const Entry& e : entries) {
+        GameObject* panel = e.panel.Get();
+        GameObject* button = panel ? panel->FindDescendant(e.button) : nullptr;
+        if (auto* b = button ? button->GetComponent<Button>() : nullptr) back.backButtons.push_back(b);
+    }
+    back.blockers.push_back(m.levelMenu->LoadingPanel);
+}
+
 // The player id, the reminders and the messaging log live as long as the menu does.
 void BuildPlatformServices(Scene& scene) {
     GameObject* services = scene.CreateObject("PlatformServices");
@@ -541,6 +571,7 @@ void BuildMenuScene(Scene& scene, const MenuSceneConfig& config) {
     BuildTutorial(scene, *m.ui,
                   {backgroundCanvas->GetComponent<Canvas>(), m.canvas->GetComponent<Canvas>(),
                    certificateCanvas->GetComponent<Canvas>()});
+    AddMenuBackKey(m);
 }
 
 void RegisterMenuScenes(MenuSceneConfig config) {
