@@ -91,7 +91,8 @@ void StartAtLevel(engine::PrefStore& prefs, int level) {
     prefs.SetInt("LevelNow", level);
     prefs.SetInt("PlayerDeadCounter", 0);
     const auto& files = content::LevelLibrary::Files();
-    if (level >= 0 && level < static_cast<int>(files.size())) prefs.SetInt("World", files[static_cast<size_t>(level)].worldValue);
+    if (level >= 0 && level < static_cast<int>(files.size()))
+        prefs.SetInt("World", files[static_cast<size_t>(level)].worldValue);
 }
 
 } // namespace

@@ -35,9 +35,9 @@ std::vector<std::string> Split(const std::string& text) {
 std::optional<platform::KeyCode> ScenarioKey(const std::string& name) {
     using platform::KeyCode;
     static const std::pair<const char*, KeyCode> kKeys[] = {
-        {"A", KeyCode::A},       {"D", KeyCode::D},         {"space", KeyCode::Space}, {"escape", KeyCode::Escape},
-        {"left", KeyCode::Left}, {"right", KeyCode::Right}, {"up", KeyCode::Up},       {"down", KeyCode::Down},
-        {"enter", KeyCode::Return}};
+        {"A", KeyCode::A},           {"D", KeyCode::D},       {"space", KeyCode::Space},
+        {"escape", KeyCode::Escape}, {"left", KeyCode::Left}, {"right", KeyCode::Right},
+        {"up", KeyCode::Up},         {"down", KeyCode::Down}, {"enter", KeyCode::Return}};
     for (const auto& [keyName, key] : kKeys)
         if (name == keyName) return key;
     return std::nullopt;
@@ -224,10 +224,11 @@ private:
         } else if (cmd == "key") {
             platform::KeyCode key = *ScenarioKey(w[2]);
             if (w[1] == "tap") {
-                // Down for one frame, then up: what a quick press of the key gives.
+                // Down for one frame, then up for one: a quick press, which the next tap sees anew.
                 host_.input.SetKey(key, true);
                 Frames(1);
                 host_.input.SetKey(key, false);
+                Frames(1);
             } else {
                 host_.input.SetKey(key, w[1] == "down");
             }

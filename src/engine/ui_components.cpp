@@ -15,11 +15,13 @@ float Canvas::scaleFactor() const {
     // Blend in log space, as scale-with-screen canvases do, so 0.5 sits between the two fits.
     float w = std::log2(screen.width / referenceResolution.x);
     float h = std::log2(screen.height / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::exp2(std::min(w, h));
     return std::exp2(w + (h - w) * matchWidthOrHeight);
 }
 
 void Canvas::fields(Fields& f) {
     f.Field("referenceResolution", referenceResolution);
+    f.Field("screenMatchMode", screenMatchMode);
     f.Field("matchWidthOrHeight", matchWidthOrHeight);
     f.Field("sortingOrder", sortingOrder);
 }

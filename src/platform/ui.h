@@ -9,12 +9,19 @@ namespace platform {
 
 struct Sprite;
 
+/// How a canvas turns reference pixels into screen pixels.
+enum class ScreenMatchMode {
+    MatchWidthOrHeight, ///< width and height blended by `matchWidthOrHeight` (0 width, 1 height)
+    Expand,             ///< the smaller of the two fits: the whole reference rect is always on screen
+};
+
 /// Root of a user interface drawn over the world. Its rect transforms are laid out in reference
-/// pixels, scaled to the screen by width and height blended with `matchWidthOrHeight` (0 width, 1 height).
+/// pixels, scaled to the screen as `screenMatchMode` says.
 class Canvas final : public Component {
     DORVEL_COMPONENT(Canvas)
 public:
     Vector2 referenceResolution{1280, 720};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0; ///< higher canvases draw on top and take presses first
 

@@ -97,6 +97,7 @@ TEST_F(BackKeyScriptTest, PressesTheTopmostShownButtonOnly) {
 }
 
 TEST_F(BackKeyScriptTest, AHeldKeyActsOnceAndOtherKeysNever) {
+    loading->SetActive(false);
     auto& keys = InputAccess::keys(runtime->input());
     auto& previous = InputAccess::previousKeys(runtime->input());
     keys[static_cast<size_t>(KeyCode::Escape)] = true;

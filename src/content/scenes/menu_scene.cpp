@@ -44,6 +44,11 @@ namespace {
 constexpr int kWorldFirstLevel[] = {0, menu::LevelMenuSystem::kFirstLevelOfWorld2,
                                     menu::LevelMenuSystem::kFirstLevelOfWorld3, menu::LevelMenuSystem::kAllLevels};
 constexpr const char* kWorldBackground[] = {"background_w1", "background_w2", "background_w3"};
+// The menu's banner (320 × 32 dp at the bottom centre) takes up to 75 reference pixels of height on
+// the Expand canvas from 4:3 to 21:9; pressable things keep above that strip.
+constexpr float kBannerStripPx = 75;
+constexpr float kBottomRowY = kBannerStripPx + 10 + 50; // centre of the 100 px round buttons
+constexpr float kWorldCardY = 35;
 constexpr Color kWorldColor[] = {Color::Rgb(246, 196, 84), Color::Rgb(150, 210, 240), Color::Rgb(240, 150, 200)};
 
 ButtonSpec Round(Vector2 at, const char* icon, Color color, const char* sprite, float side = 96,
@@ -125,12 +130,13 @@ GameObject* BuildBackgrounds(Menu& m, GameObject* (&backgrounds)[3]) {
 
 void BuildWorldCard(Menu& m, GameObject* choice, int world, float x, menu::WorldBUttonSC*& worldButton, Image*& frame) {
     const char* names[] = {"ForestCard", "IceCard", "CandyCard"};
-    GameObject* card = CreateUiObject(m.scene, choice, names[world - 1], {x, 15}, {290, 390});
+    GameObject* card = CreateUiObject(m.scene, choice, names[world - 1], {x, kWorldCardY}, {290, 390});
     frame = AddImage(card, style::kCream, "panel");
     worldButton = card->AddComponent<menu::WorldBUttonSC>();
     GameObject* picture = CreateUiObject(m.scene, card, "Picture", {0, 70}, {254, 160});
     AddImage(picture, kWorldColor[world - 1], kWorldBackground[world - 1]);
-    Text* title = InkLabel(m.scene, card, "Title", {0, -45}, {284, 50}, 28);
+    // Inside the card's frame with room to spare: "YELLOW FOREST" is the longest name.
+    Text* title = InkLabel(m.scene, card, "Title", {0, -45}, {250, 50}, 24);
     if (world == 1) m.text->Arenafirst = title;
     if (world == 2) m.text->ArenaSecond = title;
     if (world == 3) {
@@ -189,25 +195,29 @@ void BuildMainMenu(Menu& m, GameObject* mainMenuPanel) {
     m.levelMenu->FirstLandFrame = frames[0];
     m.levelMenu->SecondLandFrame = frames[1];
     m.levelMenu->ThirdLandFrame = frames[2];
-    CreateButton(s, choice, Round({34, 15}, "icon_arrow_left", style::kYellow, "button_round_yellow", 56, {0, 0.5f}),
+    CreateButton(s, choice,
+                 Round({34, kWorldCardY}, "icon_arrow_left", style::kYellow, "button_round_yellow", 56, {0, 0.5f}),
                  m.mainMenu, "LeftButton");
-    CreateButton(s, choice, Round({-34, 15}, "icon_arrow_right", style::kYellow, "button_round_yellow", 56, {1, 0.5f}),
+    CreateButton(s, choice,
+                 Round({-34, kWorldCardY}, "icon_arrow_right", style::kYellow, "button_round_yellow", 56, {1, 0.5f}),
                  m.mainMenu, "RightButton");
 
-    // The bottom row sits above the banner's strip.
-    Button* noAds =
-        CreateButton(s, mainMenuPanel, Round({-270, 95}, "icon_no_ads", style::kRed, "button_round_red", 100, bottom),
-                     m.mainMenu, "NoAdButton");
+    // The bottom row sits above the banner's strip, between it and the world cards.
+    Button* noAds = CreateButton(
+        s, mainMenuPanel, Round({-270, kBottomRowY}, "icon_no_ads", style::kRed, "button_round_red", 100, bottom),
+        m.mainMenu, "NoAdButton");
     m.mainMenu->removeAdsButton = noAds;
     m.ui->removeAdMenuButton = noAds;
-    CreateButton(s, mainMenuPanel, Round({-90, 95}, "icon_video", style::kYellow, "button_round_yellow", 100, bottom),
+    CreateButton(s, mainMenuPanel,
+                 Round({-90, kBottomRowY}, "icon_video", style::kYellow, "button_round_yellow", 100, bottom),
                  m.mainMenu, "WatchAdButton");
-    CreateButton(s, mainMenuPanel, Round({90, 95}, "icon_play", style::kRed, "button_round_red", 100, bottom),
+    CreateButton(s, mainMenuPanel, Round({90, kBottomRowY}, "icon_play", style::kRed, "button_round_red", 100, bottom),
                  m.mainMenu, "YoutubeButton");
     auto* market = mainMenuPanel->AddComponent<menu::GoMarket>();
     market->packageId = m.config.links.storePackageId;
-    CreateButton(s, mainMenuPanel, Round({270, 95}, "icon_star", style::kGreen, "button_round_green", 100, bottom),
-                 market, "Markets");
+    CreateButton(s, mainMenuPanel,
+                 Round({270, kBottomRowY}, "icon_star", style::kGreen, "button_round_green", 100, bottom), market,
+                 "Markets");
 }
 
 void BuildLevelButton(Menu& m, GameObject* panel, int index, int slot) {
@@ -215,7 +225,7 @@ void BuildLevelButton(Menu& m, GameObject* panel, int index, int slot) {
     const int row = slot / 7;
     ButtonSpec spec;
     spec.name = nullptr;
-    spec.positionPx = {-450.f + 150.f * static_cast<float>(column), 150.f - 125.f * static_cast<float>(row)};
+    spec.positionPx = {-450.f + 150.f * static_cast<float>(column), 170.f - 125.f * static_cast<float>(row)};
     spec.sizePx = {120, 110};
     spec.color = style::kBlue;
     spec.sprite = "level_unlocked";
@@ -497,12 +507,9 @@ void AddMenuBackKey(Menu& m) {
         const char* button;
     };
     const menu::MainSceneUIManager& ui = *m.ui;
-    std::vector<Entry> entries = {{ui.tutorialTwoPanel, "LeftButton"},
-                                  {ui.tutorialGamePanel, "TutorialButton"},
-                                  {ui.endGame, "ContinueButton"},
-                                  {ui.exitGame, "ExitGameNoButton"},
-                                  {ui.store, "CloseButton"},
-                                  {ui.settingsMenu, "BackButton"},
+    std::vector<Entry> entries = {{ui.tutorialTwoPanel, "LeftButton"}, {ui.tutorialGamePanel, "TutorialButton"},
+                                  {ui.endGame, "ContinueButton"},      {ui.exitGame, "ExitGameNoButton"},
+                                  {ui.store, "CloseButton"},           {ui.settingsMenu, "BackButton"},
                                   {ui.levelSelection, "BackButton"}};
     std::vector<Ref<GameObject>> arenas;
     for (int w = 1; w < 4; ++w) arenas.push_back(m.levelMenu->ArenaSelection[w]);

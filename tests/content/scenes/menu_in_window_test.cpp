@@ -67,7 +67,8 @@ Rgba BodyColour(const SpriteRenderer& renderer) {
                                  [](const auto& a, const auto& b) { return a.second < b.second; });
     std::uint32_t p = most == counts.end() ? 0 : most->first;
     auto tint = [](int channel, float t) { return static_cast<int>(static_cast<float>(channel) * t + 0.5f); };
-    return {tint(static_cast<int>(p & 0xFF), renderer.color.r), tint(static_cast<int>((p >> 8) & 0xFF), renderer.color.g),
+    return {tint(static_cast<int>(p & 0xFF), renderer.color.r),
+            tint(static_cast<int>((p >> 8) & 0xFF), renderer.color.g),
             tint(static_cast<int>((p >> 16) & 0xFF), renderer.color.b), 255};
 }
 

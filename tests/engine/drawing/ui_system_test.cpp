@@ -166,10 +166,19 @@ TEST_F(UiTest, CanvasScalesWithTheScreen) {
     struct Case {
         int width, height;
         float match, scale;
+        ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
     };
+    // Expand takes the smaller fit whatever the match: 4:3 fits its width, 21:9 its height.
     const Case cases[] = {
-        {1280, 720, 0.5f, 1},        {1920, 1080, 0.5f, 1.5f},      {1280, 960, 0, 1},
-        {1280, 960, 1, 960 / 720.f}, {1280, 960, 0.5f, 1.1547005f}, {2400, 1080, 1, 1.5f},
+        {1280, 720, 0.5f, 1},
+        {1920, 1080, 0.5f, 1.5f},
+        {1280, 960, 0, 1},
+        {1280, 960, 1, 960 / 720.f},
+        {1280, 960, 0.5f, 1.1547005f},
+        {2400, 1080, 1, 1.5f},
+        {1024, 768, 0.5f, 0.8f, ScreenMatchMode::Expand},
+        {2520, 1080, 0.5f, 1.5f, ScreenMatchMode::Expand},
+        {1920, 1080, 0, 1.5f, ScreenMatchMode::Expand},
     };
     Canvas* canvas = nullptr;
     RectTransform* rt = nullptr;
@@ -179,9 +188,11 @@ TEST_F(UiTest, CanvasScalesWithTheScreen) {
         rt = Element(s, "E", o, {10, 0}, {100, 100});
     });
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match << " mode "
+                                        << static_cast<int>(c.mode));
         runtime->screen() = {c.width, c.height};
         canvas->matchWidthOrHeight = c.match;
+        canvas->screenMatchMode = c.mode;
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4);
         runtime->ui().Layout();
         EXPECT_NEAR(rt->screenRect().width, 100 * c.scale, 1e-3);
