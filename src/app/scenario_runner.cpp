@@ -1,6 +1,7 @@
 #include "app/scenario_runner.h"
 
 #include "backends/headless/solution.h"
+#include "engine/ui_system.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
@@ -139,7 +140,8 @@ std::string CheckSyntax(const Line& line, const ScenarioHost& host) {
         }
         if (w.size() >= 2 && w[1] == "log") return w.size() >= 3 ? "" : "expected: expect log TEXT";
         if (w.size() >= 2 && w[1] == "text") return w.size() >= 4 ? "" : "expected: expect text NAME-OR-PATH TEXT";
-        return "expected: expect pref|scene|active|log …";
+        if (w.size() >= 2 && w[1] == "focus") return need(3, "expect focus NAME-OR-PATH|none");
+        return "expected: expect pref|scene|active|log|text|focus …";
     }
     if (host.commands.count(cmd)) return "";
     return "unknown command '" + cmd + "'";
@@ -264,6 +266,15 @@ private:
             if (!label) return "'" + w[2] + "' has no Text";
             std::string want = RestAfter(line.text, 3);
             return label->text == want ? "" : "the text is '" + label->text + "'";
+        } else if (cmd == "expect" && w[1] == "focus") {
+            platform::Scene* scene = host_.runtime.activeScene();
+            platform::Button* focused = host_.runtime.ui().focused();
+            std::string path = RestAfter(line.text, 2);
+            std::string now = focused ? "'" + focused->gameObject().name + "'" : "none";
+            if (path == "none") return focused ? "the focus is on " + now : "";
+            GameObject* o = scene ? FindByPath(*scene, path) : nullptr;
+            if (!o) return "no object '" + path + "'";
+            return focused && &focused->gameObject() == o ? "" : "the focus is on " + now;
         } else if (cmd == "expect" && w[1] == "log") {
             std::string text = RestAfter(line.text, 2);
             for (const auto& l : host_.log.lines())

@@ -68,6 +68,7 @@ bool Button::Press() {
 
 void Button::fields(Fields& f) {
     f.Field("interactable", interactable);
+    f.Field("navigable", navigable);
     f.Field("onClick.target", onClick.target);
     f.Field("onClick.operation", onClick.operation);
     f.Field("onClick.hasArgument", onClick.hasArgument);

@@ -114,6 +114,9 @@ class Button final : public Component {
     DORVEL_COMPONENT(Button)
 public:
     bool interactable = true;
+    /// Reachable by the keyboard's and the controller's focus (arrows / d-pad, Enter / confirm).
+    /// Off for buttons that sit beside play, where those keys steer the character.
+    bool navigable = true;
     ButtonBinding onClick;
     Color normalColor = Color::White();
     Color pressedColor = Color{0.78f, 0.78f, 0.78f, 1};

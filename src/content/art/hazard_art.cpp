@@ -172,6 +172,35 @@ void PaintThorns(Canvas& c) {
     }
 }
 
+// Paints `paint` into a layer as wide as `c` and `heightPx` high, then lays it over `c` from row `top`.
+template <class F>
+void Layer(Canvas& c, int top, int heightPx, F paint) {
+    platform::Bitmap part;
+    part.Resize(c.width(), heightPx);
+    Canvas layer(part);
+    paint(layer);
+    for (int y = 0; y < heightPx; ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            std::uint32_t p = part.pixels[static_cast<size_t>(y * c.width() + x)];
+            float a = static_cast<float>(p >> 24) / 255.f;
+            if (a <= 0) continue;
+            Color col{static_cast<float>(p & 0xff) / 255.f, static_cast<float>((p >> 8) & 0xff) / 255.f,
+                      static_cast<float>((p >> 16) & 0xff) / 255.f, a};
+            c.Blend(x, top + y, col, 1);
+        }
+}
+
+// The trap as a level shows it, for the boosts panel's "Disable Flames": the teeth rising out of the
+// base, all three lamps lit.
+void PaintTrapIcon(Canvas& c) {
+    const int half = c.height() / 2;
+    Layer(c, half / 6, half, PaintTrapSpike);
+    Layer(c, half, half, [](Canvas& base) {
+        PaintSpikeBase(base);
+        for (int i = 0; i < 3; ++i) PaintSpikeFill(base, i);
+    });
+}
+
 } // namespace
 
 void AddHazardSprites(SpriteList& list) {
@@ -187,6 +216,7 @@ void AddHazardSprites(SpriteList& list) {
     for (int i = 0; i < 3; ++i)
         list.Add("spike_fill_" + std::to_string(i + 1), 128, 64, [i](Canvas& c) { PaintSpikeFill(c, i); });
     list.Add("thorns", 128, 48, PaintThorns);
+    list.Add("trap_icon", 128, 128, PaintTrapIcon);
 }
 
 } // namespace content::art

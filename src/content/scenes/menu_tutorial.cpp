@@ -133,8 +133,10 @@ void BuildGamePanel(Scene& s, GameObject* tutorial, menu::MainSceneUIManager& ui
     auto* game = panel->AddComponent<tutorial::InTutorialGameScript>();
     game->tutorialLevel = level;
     for (Canvas* c : covering) game->coveringCanvases.push_back(c);
+    // The arrows and the d-pad steer the character here; back leaves as this button does.
     CreateButton(s, panel, RoundButton({70, -70}, "icon_home", style::kRed, "button_round_red", 96, {0, 1}), game,
-                 "TutorialButton");
+                 "TutorialButton")
+        ->navigable = false;
     // Where to touch: the two halves of the screen.
     const Color hint{1, 1, 1, 0.55f};
     Icon(s, panel, "LeftHint", "icon_arrow_left", hint, {90, 90}, {110, 110}, {0, 0});
