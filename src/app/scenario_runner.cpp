@@ -126,6 +126,10 @@ std::string CheckSyntax(const Line& line, const ScenarioHost& host) {
         if (w.size() == 3 && (w[1] == "down" || w[1] == "up" || w[1] == "tap") && ScenarioKey(w[2])) return "";
         return "expected: key down|up|tap A|D|space|escape|left|right|up|down|enter";
     }
+    if (cmd == "show") {
+        if (w.size() >= 3 && (w.back() == "true" || w.back() == "false")) return "";
+        return "expected: show NAME-OR-PATH true|false";
+    }
     if (cmd == "app") {
         if (w.size() == 2 && (w[1] == "pause" || w[1] == "resume")) return "";
         return "expected: app pause|resume";
@@ -234,6 +238,13 @@ private:
             } else {
                 host_.input.SetKey(key, w[1] == "down");
             }
+        } else if (cmd == "show") {
+            // For screenshots of a panel a screen size never reaches by play (recorded inputs are 16:9).
+            platform::Scene* scene = host_.runtime.activeScene();
+            std::string path = w[1];
+            GameObject* o = scene ? FindByPath(*scene, path) : nullptr;
+            if (!o) return "no object '" + path + "'";
+            o->SetActive(w.back() == "true");
         } else if (cmd == "app") {
             // The platform sends the program to the background (focus lost, minimised) or back.
             host_.runtime.SendApplicationPause(w[1] == "pause");

@@ -157,6 +157,13 @@ void BuildWorldCard(Menu& m, GameObject* choice, int world, float x, menu::World
                  world == 1 ? "WorldOneLevelSelectionButton" : "WorldTwoLevelSelectionButton");
 }
 
+// A tall popup card, raised so that its frame too stays clear of the banner's strip on 21:9.
+GameObject* CreateRaisedCard(Scene& s, GameObject* popup, Vector2 sizePx) {
+    GameObject* card = CreatePopupCard(s, popup, sizePx);
+    card->GetComponent<RectTransform>()->anchoredPosition.y = kBannerStripPx + 5 + sizePx.y / 2 - 360;
+    return card;
+}
+
 void BuildMainMenu(Menu& m, GameObject* mainMenuPanel) {
     Scene& s = m.scene;
     const Vector2 topLeft{0, 1};
@@ -270,7 +277,7 @@ void BuildWorldList(Menu& m) {
     Scene& s = m.scene;
     GameObject* list = CreateFill(s, m.canvas, "levelSelection");
     m.ui->levelSelection = list;
-    GameObject* card = CreatePopupCard(s, list, {1060, 620});
+    GameObject* card = CreateRaisedCard(s, list, {1060, 600});
     auto* closer = list->AddComponent<menu::LevelSelectionCanvasScript>();
     auto* script = list->AddComponent<menu::LevelSelectionScript>();
     script->worldNameText = InkLabel(s, card, "worldNameText", {0, 250}, {700, 70}, style::kHeadingSize);
@@ -314,7 +321,7 @@ GameObject* BuildSettings(Menu& m) {
     Scene& s = m.scene;
     GameObject* panel = CreateFill(s, m.canvas, "settingsMenu");
     m.ui->settingsMenu = panel;
-    GameObject* card = CreatePopupCard(s, panel, {920, 620});
+    GameObject* card = CreateRaisedCard(s, panel, {920, 600});
     auto* settings = panel->AddComponent<menu::SettingsScript>();
     settings->privacyUrl = m.config.links.privacyPolicyUrl;
     settings->settingsText = InkLabel(s, card, "settingsText", {0, 250}, {600, 70}, 50);
@@ -371,7 +378,7 @@ void BuildStorePlaceholder(Menu& m) {
     Scene& s = m.scene;
     GameObject* panel = CreateFill(s, m.canvas, "store");
     m.ui->store = panel;
-    GameObject* card = CreatePopupCard(s, panel, {1040, 600});
+    GameObject* card = CreateRaisedCard(s, panel, {1040, 600});
     GameObject* balance = CreateUiObject(s, card, "Balance", {0, 240}, {280, 76});
     AddImage(balance, Color::Rgb(214, 232, 250), "panel_blue");
     AddImage(CreateUiObject(s, balance, "CoinIcon", {-100, 0}, {56, 56}), style::kGold, "icon_coin")->preserveAspect =
