@@ -16,7 +16,9 @@ platform::Button* BackKeyScript::FindBackButton() const {
     for (const auto& blocker : blockers)
         if (const platform::GameObject* o = blocker.Get(); o && o->activeInHierarchy()) return nullptr;
     for (const auto& ref : backButtons)
-        if (platform::Button* b = ref.Get(); b && IsShownAndPressable(*b)) return b;
+        // Reachable as a press would be: under a dialog of the platform's (a review prompt, an ad),
+        // back is that dialog's, not the screen's below it.
+        if (platform::Button* b = ref.Get(); b && IsShownAndPressable(*b) && platform::IsReachableByPress(*b)) return b;
     return nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/ui.h"
 
 #include "engine/operations.h"
+#include "engine/runtime.h"
+#include "engine/ui_system.h"
 #include "platform/input.h"
 #include "platform/log.h"
 
@@ -85,6 +87,11 @@ void ProgressBar::fields(Fields& f) {
 
 void ProgressBar::Update() {
     if (Image* img = fill.Get()) img->fillAmount = std::clamp(value, 0.f, 1.f);
+}
+
+bool IsReachableByPress(const Button& button) {
+    engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    return runtime && runtime->ui().IsReachable(const_cast<Button&>(button), false);
 }
 
 } // namespace platform

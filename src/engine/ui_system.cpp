@@ -122,8 +122,8 @@ float DistanceAlong(Vector2 from, Vector2 to, Vector2 dir) {
 
 } // namespace
 
-bool UiSystem::IsReachable(Button& b) {
-    if (!b.navigable || !IsPressable(&b)) return false;
+bool UiSystem::IsReachable(Button& b, bool forFocus) {
+    if ((forFocus && !b.navigable) || !IsPressable(&b)) return false;
     Rect r = ScreenRectOf(b);
     return r.width > 0 && r.height > 0 && ButtonAt(Centre(r)) == &b;
 }

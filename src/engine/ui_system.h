@@ -26,9 +26,11 @@ public:
     /// The focused button while the focus is shown and the button still reachable, else null.
     platform::Button* focused();
 
+    /// A press at the button's centre would reach it (and, with `forFocus`, it is navigable).
+    bool IsReachable(platform::Button& button, bool forFocus = true);
+
 private:
     void Release(bool inside, platform::Vector2 screenPoint);
-    bool IsReachable(platform::Button& button);
     void CollectReachable(std::vector<platform::Button*>& out);
 
     platform::Ref<platform::Button> pressed_;

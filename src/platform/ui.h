@@ -137,6 +137,11 @@ private:
     bool isPressed_ = false;
 };
 
+/// True when a press at the centre of `button` would reach it now: shown, interactable, on a drawn
+/// canvas, and nothing drawn over it (a popup, its shade, an ad) takes the press first. Uses the last
+/// layout; false outside a running scene.
+bool IsReachableByPress(const Button& button);
+
 /// A horizontal bar showing `value` (0..1) by the fill amount of its `fill` image.
 class ProgressBar final : public Component {
     DORVEL_COMPONENT(ProgressBar)

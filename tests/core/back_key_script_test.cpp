@@ -30,18 +30,38 @@ protected:
         LoadScene("S", [this](Scene& s) {
             canvasObject = s.CreateObject("Canvas");
             canvas = canvasObject->AddComponent<Canvas>();
+            canvasObject->AddComponent<RectTransform>()->Fill();
             presses = canvasObject->AddComponent<Presses>();
-            screen = s.CreateObject("screen", canvasObject);
-            screenBack = s.CreateObject("BackButton", screen)->AddComponent<Button>();
+            screen = Fill(s, "screen", canvasObject);
+            screenBack = MakeButton(s, "BackButton", screen, {-300, 200});
             screenBack->Bind(presses, "Back");
-            popup = s.CreateObject("popup", canvasObject);
-            popupClose = s.CreateObject("CloseButton", popup)->AddComponent<Button>();
+            popup = Fill(s, "popup", canvasObject);
+            popupClose = MakeButton(s, "CloseButton", popup, {200, 100});
             popupClose->Bind(presses, "Close");
-            loading = s.CreateObject("loading", canvasObject);
+            loading = Fill(s, "loading", canvasObject);
             script = canvasObject->AddComponent<core::BackKeyScript>();
             script->backButtons = {popupClose, screenBack};
             script->blockers = {loading};
+            // A dialog of the platform's (a review prompt) on a canvas of its own, over everything.
+            GameObject* dialogCanvas = s.CreateObject("DialogCanvas");
+            dialogCanvas->AddComponent<Canvas>()->sortingOrder = 100;
+            dialogCanvas->AddComponent<RectTransform>()->Fill();
+            dialog = Fill(s, "dialog", dialogCanvas);
+            dialog->AddComponent<Image>()->raycastTarget = true;
         });
+    }
+
+    GameObject* Fill(Scene& s, const char* name, GameObject* parent) {
+        GameObject* o = s.CreateObject(name, parent);
+        o->AddComponent<RectTransform>()->Fill();
+        return o;
+    }
+    Button* MakeButton(Scene& s, const char* name, GameObject* parent, Vector2 at) {
+        GameObject* o = s.CreateObject(name, parent);
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->anchoredPosition = at;
+        rt->sizeDelta = {80, 80};
+        return o->AddComponent<Button>();
     }
 
     void TapEscape() {
@@ -61,6 +81,7 @@ protected:
     GameObject* screen = nullptr;
     GameObject* popup = nullptr;
     GameObject* loading = nullptr;
+    GameObject* dialog = nullptr;
     Button* screenBack = nullptr;
     Button* popupClose = nullptr;
     core::BackKeyScript* script = nullptr;
@@ -71,16 +92,17 @@ protected:
 TEST_F(BackKeyScriptTest, PressesTheTopmostShownButtonOnly) {
     struct Case {
         const char* what;
-        bool popupShown, screenShown, loadingShown, closeInteractable, canvasEnabled;
+        bool popupShown, screenShown, loadingShown, closeInteractable, canvasEnabled, dialogShown;
         int close, back;
     };
     const Case cases[] = {
-        {"popup over the screen: the popup closes", true, true, false, true, true, 1, 0},
-        {"screen alone: one step back", false, true, false, true, true, 0, 1},
-        {"a greyed-out close is passed over", true, true, false, false, true, 0, 1},
-        {"loading: nothing", true, true, true, true, true, 0, 0},
-        {"nothing shown: nothing", false, false, false, true, true, 0, 0},
-        {"a canvas that is not drawn takes no back", true, true, false, true, false, 0, 0},
+        {"popup over the screen: the popup closes", true, true, false, true, true, false, 1, 0},
+        {"screen alone: one step back", false, true, false, true, true, false, 0, 1},
+        {"a greyed-out close is passed over", true, true, false, false, true, false, 0, 1},
+        {"loading: nothing", true, true, true, true, true, false, 0, 0},
+        {"nothing shown: nothing", false, false, false, true, true, false, 0, 0},
+        {"a canvas that is not drawn takes no back", true, true, false, true, false, false, 0, 0},
+        {"a dialog over everything: back is the dialog's", true, true, false, true, true, true, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,6 +110,7 @@ TEST_F(BackKeyScriptTest, PressesTheTopmostShownButtonOnly) {
         popup->SetActive(c.popupShown);
         screen->SetActive(c.screenShown);
         loading->SetActive(c.loadingShown);
+        dialog->SetActive(c.dialogShown);
         popupClose->interactable = c.closeInteractable;
         canvas->enabled = c.canvasEnabled;
         TapEscape();
@@ -98,6 +121,7 @@ TEST_F(BackKeyScriptTest, PressesTheTopmostShownButtonOnly) {
 
 TEST_F(BackKeyScriptTest, AHeldKeyActsOnceAndOtherKeysNever) {
     loading->SetActive(false);
+    dialog->SetActive(false);
     auto& keys = InputAccess::keys(runtime->input());
     auto& previous = InputAccess::previousKeys(runtime->input());
     keys[static_cast<size_t>(KeyCode::Escape)] = true;
