@@ -465,10 +465,11 @@ void BuildExitGame(Menu& m) {
     GameObject* card = CreatePopupCard(s, popup, {620, 380});
     auto* exit = popup->AddComponent<menu::ExitGameScript>();
     m.text->exitGameText = InkLabel(s, card, "exitGameText", {0, 90}, {560, 70}, style::kHeadingSize);
-    Button* yes =
-        CreateButton(s, card, Pill({-135, -80}, {230, 90}, style::kRed, "button_red"), exit, "ExitGameYesButton");
+    // "No" first: the keyboard's focus starts on the nearer of two equally near buttons, the first.
     Button* no =
         CreateButton(s, card, Pill({135, -80}, {230, 90}, style::kGreen, "button_green"), exit, "ExitGameNoButton");
+    Button* yes =
+        CreateButton(s, card, Pill({-135, -80}, {230, 90}, style::kRed, "button_red"), exit, "ExitGameYesButton");
     m.text->exitGameYesText = ButtonCaption(yes);
     m.text->exitGameNoText = ButtonCaption(no);
     popup->SetActive(false);
