@@ -84,3 +84,33 @@ TEST(WorldEndScript, NextButtonGoesOnAndShowsAnAdUnlessEarlyInWorldOne) {
         s.Frames(1);
     }
 }
+
+TEST(WorldEndScript, TheLastLevelsPanelMarksTheEndOfTheGameOnce) {
+    // Levels and counts relative to the last level of the list.
+    struct Case {
+        const char* what;
+        int level;
+        int levelCount;
+        int certificateBefore; // 0: absent
+        int certificateAfter;  // 0: absent
+    };
+    const Case cases[] = {
+        {"first win of the last level", 0, 0, 0, 1},
+        {"the menu has shown the certificate", 0, 1, 2, 2},
+        {"the last level not yet unlocked", 0, -1, 0, 0},
+        {"another world's end", -1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MonetizedSession s;
+        s.game.prefs.SetInt("LevelCount", LastLevel() + c.levelCount);
+        if (c.certificateBefore) s.game.prefs.SetInt("Certificate", c.certificateBefore);
+        s.Start(LastLevel() + c.level);
+        s.Open(&core::PopupManager::worldEndPanel);
+        s.Frame();
+        if (c.certificateAfter)
+            EXPECT_EQ(s.Pref("Certificate"), c.certificateAfter);
+        else
+            EXPECT_FALSE(s.game.prefs.HasKey("Certificate"));
+    }
+}

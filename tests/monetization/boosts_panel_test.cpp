@@ -1,6 +1,8 @@
 #include "monetization/boosts_panel_script.h"
 
+#include "content/art/sprite_kit.h"
 #include "core/game_manager.h"
+#include "core/level_complete_script.h"
 #include "core/level_manager.h"
 #include "support/monetized_session.h"
 
@@ -273,4 +275,48 @@ TEST(BoostsPanelScript, RewardedVideoFromThePanelShowsOnTheBalanceAtOnce) {
     s.Frames(2);
     EXPECT_EQ(s.TextOf("boostsPopup/CoinValue"), "52");
     EXPECT_TRUE(s.Shown("boostsPopup"));
+}
+
+TEST(BoostsPanelScript, TilesShowTheWorldsOwnHazardsAndCaptions) {
+    struct Tile {
+        const char* path;
+        const char* sprite;
+        const char* english;
+        const char* turkish;
+    };
+    struct Case {
+        int world;
+        Tile thorns, turret, monster;
+    };
+    const Case cases[] = {
+        {1,
+         {"NoThornButtonTile", "thorns", "Remove Spikes", "Dikenleri Kaldır"},
+         {"NoTurretButtonTile", "turret_5", "Disable Turrets", "Taretleri Kapat"},
+         {"NoOctobusButtonTile", "octopus_1", "Remove Monsters", "Canavarları Kaldır"}},
+        {2,
+         {"NoThornButtonTile", "thorns", "Remove Spikes", "Dikenleri Kaldır"},
+         {"NoTurretButtonTile", "turret_5", "Disable Turrets", "Taretleri Kapat"},
+         {"NoOctobusButtonTile", "monster_ice_walk_1", "Remove Monsters", "Canavarları Kaldır"}},
+        {3,
+         {"NoThornButtonTile", "thorns_w3", "Remove Candy Spikes", "Dikenleri Kaldır"},
+         {"NoTurretButtonTile", "turret_5_w3", "Disable Candy Turrets", "Taretleri Kapat"},
+         {"NoOctobusButtonTile", "monster_candy_walk_1", "Remove Gummy Monsters", "Canavarları Kaldır"}},
+    };
+    content::art::RegisterSprites(); // the panel takes its pictures from the kit when it is built
+    for (const Case& c : cases)
+        for (bool turkish : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "world " << c.world << (turkish ? ", Turkish" : ", English"));
+            MonetizedSession s;
+            if (turkish) s.game.prefs.SetString("Language", "Turkish");
+            s.Start(0);
+            Level().GetComponent<core::LevelCompleteScript>()->worldValue = c.world;
+            s.Open(&core::PopupManager::boostsPopup);
+            for (const Tile& t : {c.thorns, c.turret, c.monster}) {
+                SCOPED_TRACE(t.path);
+                const Image* picture = s.Find(std::string("boostsPopup/") + t.path + "/Picture")->GetComponent<Image>();
+                ASSERT_NE(picture->sprite, nullptr);
+                EXPECT_EQ(picture->sprite->name, t.sprite);
+                EXPECT_EQ(s.TextOf(std::string("boostsPopup/") + t.path + "/Caption"), turkish ? t.turkish : t.english);
+            }
+        }
 }

@@ -18,6 +18,9 @@ constexpr float kFootY = -0.2f;
 constexpr float kStopperThick = 0.1f;
 // The spike rests 0.1 above the bottom stopper, so it starts free of it.
 constexpr float kBottomStopperY = -0.4f;
+// A spike that never moves stands this much short of its top stopper, so it never touches it (a
+// touch would start the halt and set it moving).
+constexpr float kStandingGap = 0.05f;
 
 platform::GameObject& Stopper(platform::GameObject& base, const char* name, float y, bool isTrigger) {
     platform::GameObject& s = parts::Child(base, name, "ThornStopper", layers::kStopper, {0, y});
@@ -35,7 +38,8 @@ KindSpec TrapSpikeKind() {
                 ParamSpec::Bool("solidBottom").Optional(true)};
     k.build = [](platform::GameObject& root, const ObjectParams& p) {
         platform::GameObject& base = parts::Child(root, "SpikeBase", "FireUp", layers::kGround, p.Position());
-        parts::Sprite(base, "spike_base", kBaseSize, platform::Color::Rgb(90, 70, 110), 3);
+        parts::Sprite(base, parts::WorldVariant("spike_base", p.World()), kBaseSize, platform::Color::Rgb(90, 70, 110),
+                      3);
         parts::Box(base, kBaseSize);
         auto& ground = *base.AddComponent<core::GroundSpikeScript>();
         // Children 0 to 2: the lamps.
@@ -47,17 +51,21 @@ KindSpec TrapSpikeKind() {
         }
         // Child 3: the bottom stopper; child 4: the spike (the boosts panel finds it there).
         Stopper(base, "BottomStopper", kBottomStopperY, !p.Bool("solidBottom"));
-        platform::GameObject& spike = parts::Child(base, "TrapSpike", "Untagged", layers::kHazard, {0, 0});
-        parts::Sprite(spike, "trap_spike", kSpikeSize, platform::Color::Rgb(200, 200, 215), 2);
+        // A spike that never moves stands out of its base by its travel: buried, it could not kill.
+        const float travel = p.Number("travel");
+        const bool moves = p.Bool("isThornATrap");
+        const float spikeY = moves ? 0.f : travel - kStandingGap;
+        platform::GameObject& spike = parts::Child(base, "TrapSpike", "Untagged", layers::kHazard, {0, spikeY});
+        parts::Sprite(spike, parts::WorldVariant("trap_spike", p.World()), kSpikeSize,
+                      platform::Color::Rgb(200, 200, 215), 2);
         parts::Box(spike, kKillArea, true);
         parts::MovedBody(spike, platform::FreezeAll);
         platform::GameObject& foot = parts::Child(spike, "SpikeFoot", "Untagged", layers::kStopper, {0, kFootY});
         parts::Box(foot, kFootSize);
         auto& script = *spike.AddComponent<hazards::TrapSpikeScript>();
         script.isMovingUp = p.Bool("isMovingUp");
-        script.isThornATrap = p.Bool("isThornATrap");
+        script.isThornATrap = moves;
         // The foot's top (0.15 below the spike) meets the top stopper when the spike is up by `travel`.
-        float travel = p.Number("travel");
         Stopper(base, "TopStopper", travel + kFootY + kFootSize.y / 2 + kStopperThick / 2, !p.Bool("solidTop"));
     };
     return k;

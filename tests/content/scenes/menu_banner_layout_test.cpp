@@ -142,7 +142,7 @@ TEST(MenuBannerLayout, NoButtonOfAnyScreenLiesUnderTheBanner) {
          [](MenuOnScreen& m, menu::MainSceneUIManager&) { Show(m.Find("MainmenuCnvs", "ArenaSelection2"), true); }},
         {"candy levels",
          [](MenuOnScreen& m, menu::MainSceneUIManager&) { Show(m.Find("MainmenuCnvs", "ArenaSelection3"), true); }},
-        // The end-of-game certificate is being laid out anew; it joins this table with its new layout.
+        {"certificate", [](MenuOnScreen&, menu::MainSceneUIManager& ui) { Show(ui.endGame.Get(), true); }},
     };
     for (const Size& size : sizes) {
         for (const Screen& screen : screens) {
