@@ -31,7 +31,7 @@ namespace {
 // every request at once so that the banner is up after the first frames.
 class MenuOnScreen {
 public:
-    explicit MenuOnScreen(Screen screen) : clock({2026, 3, 12, 9, 30, 0}), app("English") {
+    MenuOnScreen(Screen screen, bool isFirstStart) : clock({2026, 3, 12, 9, 30, 0}), app("English") {
         sim::SimOptions options;
         options.config.adLoadDelaySec = 0;
         options.config.adFill = sim::AdFill::Always;
@@ -46,7 +46,8 @@ public:
         engine::RuntimeConfig config;
         config.screen = screen;
         runtime = std::make_unique<engine::Runtime>(config);
-        for (const char* key : {"Tutorial", "TutorialS"}) services.prefs.SetInt(key, 1);
+        if (!isFirstStart)
+            for (const char* key : {"Tutorial", "TutorialS"}) services.prefs.SetInt(key, 1);
         services.prefs.SetInt("IsDailyRewardClaimable", 0);
         services.prefs.SetInt("LevelCount", 78);
         content::MenuSceneConfig menu;
@@ -105,8 +106,22 @@ TEST(MenuBannerLayout, NoButtonOfAnyScreenLiesUnderTheBanner) {
     struct Screen {
         const char* name;
         std::function<void(MenuOnScreen&, menu::MainSceneUIManager&)> open;
+        bool isFirstStart = false;
     };
     const Screen screens[] = {
+        {"tutorial, first page", [](MenuOnScreen&, menu::MainSceneUIManager&) {}, true},
+        {"tutorial, second page",
+         [](MenuOnScreen&, menu::MainSceneUIManager& ui) {
+             Show(ui.tutorialOnePanel.Get(), false);
+             Show(ui.tutorialTwoPanel.Get(), true);
+         },
+         true},
+        {"tutorial, practice",
+         [](MenuOnScreen&, menu::MainSceneUIManager& ui) {
+             Show(ui.tutorialPanel.Get(), false);
+             Show(ui.tutorialGamePanel.Get(), true);
+         },
+         true},
         {"main menu", [](MenuOnScreen&, menu::MainSceneUIManager&) {}},
         {"quit confirmation", [](MenuOnScreen&, menu::MainSceneUIManager& ui) { Show(ui.exitGame.Get(), true); }},
         {"settings",
@@ -147,7 +162,7 @@ TEST(MenuBannerLayout, NoButtonOfAnyScreenLiesUnderTheBanner) {
     for (const Size& size : sizes) {
         for (const Screen& screen : screens) {
             SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + ", " + screen.name);
-            MenuOnScreen m({size.width, size.height});
+            MenuOnScreen m({size.width, size.height}, screen.isFirstStart);
             menu::MainSceneUIManager* ui = menu::MainSceneManager::UI();
             ASSERT_NE(ui, nullptr);
             GameObject* strip = m.scene().Find("SimBannerStrip");
