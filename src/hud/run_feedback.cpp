@@ -88,7 +88,7 @@ platform::Task LevelEndCheerScript::Burst() {
             if (!r) continue;
             float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(n);
             r->anchoredPosition = {home[i].x + std::cos(angle) * reachPx * out,
-                                   home[i].y + std::sin(angle) * reachPx * out};
+                                   home[i].y + std::sin(angle) * reachUpPx * out};
             if (auto* image = r->gameObject().GetComponent<platform::Image>()) image->color.a = 1 - k;
             r->gameObject().SetActive(true);
         }
@@ -106,6 +106,7 @@ void LevelEndCheerScript::fields(platform::Fields& f) {
     f.Field("stars", stars);
     f.Field("burstSec", burstSec);
     f.Field("reachPx", reachPx);
+    f.Field("reachUpPx", reachUpPx);
 }
 
 } // namespace hud

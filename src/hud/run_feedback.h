@@ -49,7 +49,9 @@ public:
     /// Images spread in a ring from their starting place, growing and fading out.
     std::vector<platform::Ref<platform::RectTransform>> stars;
     float burstSec = 0.9f;
-    float reachPx = 190;
+    /// How far the ring spreads, across and up / down: flat, so it stays clear of the title above.
+    float reachPx = 230;
+    float reachUpPx = 70;
 
     void fields(platform::Fields& f) override;
 
