@@ -27,7 +27,12 @@ TEST(WorldEndScript, FirstWinOfAWorldsLastLevelShowsThePanelAndKeepsTheRunsCoins
     int coins = core::Managers::Score()->coinsInGame;
     EXPECT_TRUE(s.Shown("worldEndPanel"));
     EXPECT_FALSE(s.Shown("levelEndPopup"));
-    EXPECT_EQ(s.Pref("World3C"), 1);
+    // The key names the world that ends here: the forest's last level, the icy lands' (52) or the game's.
+    const int last = LastLevel();
+    const char* worldKey = last == core::Managers::Level()->SizeOfFirstArena - 1 ? "World1C"
+                           : last == 52                                          ? "World2C"
+                                                                                 : "World3C";
+    EXPECT_EQ(s.Pref(worldKey), 1);
     EXPECT_EQ(s.TextOf("worldEndPanel/Caption"), "Dünya Tamamlandı!");
     EXPECT_EQ(s.Pref("TotalCoin"), 5 + coins);
     int seconds = s.Pref("LevelTime" + std::to_string(LastLevel()));

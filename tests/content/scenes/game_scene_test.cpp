@@ -1,6 +1,7 @@
 #include "content/scenes/game_scene.h"
 
 #include "content/art/sprite_kit.h"
+#include "content/sound/sound_kit.h"
 
 #include "content/levels/level_library.h"
 #include "core/audio_manager.h"
@@ -143,4 +144,16 @@ TEST(GameScene, PopupBackdropsCarryCandyArtInCandyLand) {
         content::LevelLibrary::SetDirectory(saved);
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(GameScene, EverySpriteAndClipItAsksForIsPainted) {
+    // A misspelt name would draw a plain box or stay silent; the kit warns about each one it lacks.
+    content::art::RegisterSprites();
+    content::RegisterSounds();
+    GameSession session;
+    for (std::size_t i = 0; i < content::LevelLibrary::Files().size(); ++i) {
+        session.Start(static_cast<int>(i));
+        for (int f = 0; f < 30; ++f) session.Frame(f < 15 ? headless::Hold::Left : headless::Hold::Right);
+    }
+    for (const auto& line : session.log.lines()) EXPECT_NE(line.tag, "assets") << line.message;
 }
