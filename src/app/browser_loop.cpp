@@ -39,7 +39,7 @@ void AnimationFrame() {
 
 } // namespace
 
-void RunBrowserLoop(BrowserLoop& loop) noexcept {
+void RunBrowserLoop(BrowserLoop& loop) {
     gLoop = &loop;
     loop.runtime.onDraw = [&loop] {
         if (loop.window.isMinimized()) return;

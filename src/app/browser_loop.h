@@ -9,7 +9,7 @@
 namespace app {
 
 /// What the browser's frames drive. Everything it points at must outlive the page: RunBrowserLoop
-/// never returns, and the stack it was called from stays as it was.
+/// hands the stack back to the browser, so none of it may live there.
 struct BrowserLoop {
     engine::Runtime& runtime;
     sdl::Window& window;
@@ -23,9 +23,7 @@ struct BrowserLoop {
 /// browser. Also the page's hooks: dorvel_hold(1) stops the animation frames, dorvel_step(n) then runs
 /// n frames of 1/60 s, dorvel_check(text) runs scenario lines, dorvel_rect(path) says where an object is,
 /// dorvel_prefs() gives the stored data.
-/// noexcept so that the caller's frame is not cleaned up when the browser takes over (the browser's
-/// unwinding would otherwise hand the stack back and the next frame would write over it).
-[[noreturn]] void RunBrowserLoop(BrowserLoop& loop) noexcept;
+[[noreturn]] void RunBrowserLoop(BrowserLoop& loop);
 
 /// Runs `frames` frames of 1/60 s now.
 void StepBrowserFrames(int frames);

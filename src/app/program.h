@@ -6,9 +6,7 @@ namespace app {
 
 /// Sets up the services, the runtime and the content, then runs what the options ask for. Returns
 /// the process exit code.
-/// noexcept: in the browser the frames run on this call's stack after it has handed over to the page,
-/// which only holds while no caller is set to clean up behind a throw.
-int RunProgram(const Options& options) noexcept;
+int RunProgram(const Options& options);
 
 /// The folder with levels/ and config/ when --content is not given.
 std::string DefaultContentDir();

@@ -35,7 +35,7 @@ std::string WorldSprite(const std::string& base, int world) {
 
 std::string WorldVariant(const std::string& base, int world) {
     std::string own = WorldSprite(base, world);
-    return platform::Assets::FindSprite(own) ? own : base;
+    return platform::Assets::HasSprite(own) ? own : base;
 }
 
 platform::BoxCollider2D& Box(platform::GameObject& o, platform::Vector2 size, bool isTrigger) {

@@ -19,7 +19,7 @@ KindSpec WallKind() {
         platform::GameObject& o = parts::Child(root, "Wall", "Untagged", layers::kDefault, p.Position());
         // An upright wall is the world's pole where it has one; lying walls are its ground.
         std::string art = parts::WorldSprite("ground_fill", p.World());
-        if (size.y > size.x && platform::Assets::FindSprite(parts::WorldSprite("wall", p.World())))
+        if (size.y > size.x && platform::Assets::HasSprite(parts::WorldSprite("wall", p.World())))
             art = parts::WorldSprite("wall", p.World());
         parts::Sprite(o, art, size, platform::Color::Rgb(75, 80, 100));
         parts::Box(o, size).friction = 0;

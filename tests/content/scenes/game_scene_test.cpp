@@ -1,6 +1,7 @@
 #include "content/scenes/game_scene.h"
 
 #include "content/art/sprite_kit.h"
+#include "content/sound/sound_kit.h"
 
 #include "content/levels/level_library.h"
 #include "core/audio_manager.h"
@@ -10,6 +11,7 @@
 #include "platform/drawing.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
+#include "support/fixture_levels.h"
 #include "support/game_session.h"
 
 #include <gtest/gtest.h>
@@ -69,11 +71,23 @@ TEST(GameScene, PlacesTheCurrentLevelAndShowsItsNumberAndWorld) {
     core::LevelManager* lm = core::Managers::Level();
     ASSERT_TRUE(lm->spawnedLevel);
     EXPECT_EQ(lm->worldallLevels.size(), content::LevelLibrary::Files().size());
-    EXPECT_EQ(lm->SizeOfFirstArena, 28);
     EXPECT_EQ(lm->WorldLevelInfo->text, "1-3");
     EXPECT_TRUE(lm->background[0]->activeSelf());
     EXPECT_FALSE(lm->background[1]->activeSelf());
     EXPECT_NE(lm->spawnedLevel->FindDescendant("playerrrr"), nullptr);
+}
+
+// The worlds' sizes come from the levels' world numbers: two levels per world in the fixture.
+TEST(GameScene, WorldSizesComeFromTheLevelFiles) {
+    testing_support::FixtureLevels fixture("three_worlds");
+    GameSession session;
+    session.Start(4);
+    session.Frame();
+    core::LevelManager* lm = core::Managers::Level();
+    EXPECT_EQ(lm->worldallLevels.size(), 6u);
+    EXPECT_EQ(lm->SizeOfFirstArena, 2);
+    EXPECT_EQ(lm->SizeOfSecondArena, 2);
+    EXPECT_EQ(lm->WorldLevelInfo->text, "3-1");
 }
 
 TEST(GameScene, PopupBackdropFollowsTheWorldChosenInTheMenu) {
@@ -143,4 +157,16 @@ TEST(GameScene, PopupBackdropsCarryCandyArtInCandyLand) {
         content::LevelLibrary::SetDirectory(saved);
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(GameScene, EverySpriteAndClipItAsksForIsPainted) {
+    // A misspelt name would draw a plain box or stay silent; the kit warns about each one it lacks.
+    content::art::RegisterSprites();
+    content::RegisterSounds();
+    GameSession session;
+    for (std::size_t i = 0; i < content::LevelLibrary::Files().size(); ++i) {
+        session.Start(static_cast<int>(i));
+        for (int f = 0; f < 30; ++f) session.Frame(f < 15 ? headless::Hold::Left : headless::Hold::Right);
+    }
+    for (const auto& line : session.log.lines()) EXPECT_NE(line.tag, "assets") << line.message;
 }
