@@ -186,6 +186,16 @@ async function playThrough(page, viewport, finger, size, errors) {
       await game.hold(page, true);
       const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
       assert.deepEqual(canvas, [viewport.width * viewport.deviceScaleFactor, viewport.height * viewport.deviceScaleFactor]);
+      // A narrower window (a phone turned, a window resized) refits the canvas and the game's screen, and back.
+      for (const width of [Math.round(viewport.width * 0.75), viewport.width]) {
+        await page.setViewport({ ...viewport, width });
+        const want = width * viewport.deviceScaleFactor;
+        await page.waitForFunction((w) => Module.canvas.width === w, { timeout: 5000 }, want);
+        await game.step(page, 1);
+        assert.equal(await game.check(page, ''), '');
+        const rect = await game.rect(page, 'tutorialOnePanel/CloseButton');
+        assert.ok(Number(rect.split(' ')[0]) < want, `the close button at ${rect} is off a screen ${want} wide`);
+      }
 
       // The first-run tutorial, by touch: its close button, the practice held on the right half, the
       // daily reward claimed.
