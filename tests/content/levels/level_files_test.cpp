@@ -34,8 +34,11 @@ TEST(LevelFiles, EveryFileReadsWithoutAProblem) {
     for (const std::string& p : content::LevelLibrary::Problems()) ADD_FAILURE() << p;
     for (int i = 0; i < LevelCount(); ++i) {
         const content::LevelFile& f = content::LevelLibrary::Files()[static_cast<size_t>(i)];
-        EXPECT_EQ(f.worldValue, 1) << f.path;
-        EXPECT_EQ(f.levelAreavalue, i + 1) << f.path; // world 1 numbers its levels from 1
+        // Worlds 1, 2 and 3 start at indices 0, 28 and 53, and each numbers its levels from 1.
+        int world = i < 28 ? 1 : i < 53 ? 2 : 3;
+        int first = world == 1 ? 0 : world == 2 ? 28 : 53;
+        EXPECT_EQ(f.worldValue, world) << f.path;
+        EXPECT_EQ(f.levelAreavalue, i - first + 1) << f.path;
     }
 }
 
