@@ -7,6 +7,7 @@
 #include "core/level_manager.h"
 #include "core/managers.h"
 #include "platform/drawing.h"
+#include "platform/files.h"
 #include "platform/scene.h"
 #include "support/game_session.h"
 
@@ -34,8 +35,11 @@ TEST(LevelFiles, EveryFileReadsWithoutAProblem) {
     for (const std::string& p : content::LevelLibrary::Problems()) ADD_FAILURE() << p;
     for (int i = 0; i < LevelCount(); ++i) {
         const content::LevelFile& f = content::LevelLibrary::Files()[static_cast<size_t>(i)];
-        EXPECT_EQ(f.worldValue, 1) << f.path;
-        EXPECT_EQ(f.levelAreavalue, i + 1) << f.path; // world 1 numbers its levels from 1
+        // 28 levels in world 1, 25 in world 2, then world 3; each world numbers its levels from 1.
+        int world = i < 28 ? 1 : i < 53 ? 2 : 3;
+        int firstOfWorld = world == 1 ? 0 : world == 2 ? 28 : 53;
+        EXPECT_EQ(f.worldValue, world) << f.path;
+        EXPECT_EQ(f.levelAreavalue, i - firstOfWorld + 1) << f.path;
     }
 }
 
@@ -97,25 +101,36 @@ class LevelReplay : public testing::TestWithParam<int> {};
 
 TEST_P(LevelReplay, RecordedInputWinsTheLevel) {
     int index = GetParam();
-    std::vector<headless::SolutionStep> steps;
-    std::string error;
-    ASSERT_TRUE(headless::LoadSolution(content::LevelLibrary::SolutionPath(index), steps, error)) << error;
-    // Fresh install (sounds off) and a player past the tutorial with sounds on: the same run.
-    for (bool soundsOn : {false, true}) {
-        SCOPED_TRACE(soundsOn ? "sounds on" : "fresh install");
-        GameSession session;
-        if (soundsOn) {
-            session.prefs.SetInt("Sounds", 1);
-            session.prefs.SetInt("TutorialS", 1);
+    if (index >= LevelCount()) GTEST_SKIP() << "no level " << index;
+    // 1280x720 always has a recording; every other size that has one must win with it too.
+    const platform::Screen screens[] = {{1280, 720},  {1024, 768},  {2160, 1080},
+                                        {2340, 1080}, {2400, 1080}, {2520, 1080}};
+    for (const platform::Screen& screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        std::string path = content::LevelLibrary::SolutionPath(index, screen);
+        bool standard = screen.width == 1280 && screen.height == 720;
+        if (!standard && !platform::GetFiles().Exists(path)) continue;
+        std::vector<headless::SolutionStep> steps;
+        std::string error;
+        ASSERT_TRUE(headless::LoadSolution(path, steps, error)) << error;
+        // Fresh install (sounds off) and a player past the tutorial with sounds on: the same run.
+        for (bool soundsOn : {false, true}) {
+            SCOPED_TRACE(soundsOn ? "sounds on" : "fresh install");
+            GameSession session(screen);
+            if (soundsOn) {
+                session.prefs.SetInt("Sounds", 1);
+                session.prefs.SetInt("TutorialS", 1);
+            }
+            session.Start(index);
+            EXPECT_TRUE(session.Replay(steps)) << "coins " << session.coins() << ", deaths " << session.deaths();
+            EXPECT_EQ(session.deaths(), 0);
+            EXPECT_FALSE(core::Managers::Game()->isGameActive);
         }
-        session.Start(index);
-        EXPECT_TRUE(session.Replay(steps)) << "coins " << session.coins() << ", deaths " << session.deaths();
-        EXPECT_EQ(session.deaths(), 0);
-        EXPECT_FALSE(core::Managers::Game()->isGameActive);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(World1, LevelReplay, testing::Range(0, 16), [](const testing::TestParamInfo<int>& info) {
+// Every index the game can hold; those past the last file are skipped.
+INSTANTIATE_TEST_SUITE_P(AllLevels, LevelReplay, testing::Range(0, 78), [](const testing::TestParamInfo<int>& info) {
     return std::string(info.param < 10 ? "level_0" : "level_") + std::to_string(info.param);
 });
 
