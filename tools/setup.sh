@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing. Quick when all are there.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang-format libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libbox2d-dev
-  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth)
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

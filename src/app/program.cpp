@@ -123,11 +123,14 @@ int RunProgram(const Options& options) {
     services.clock = options.scenario.empty() ? static_cast<platform::Clock*>(&clock) : &scenarioClock;
     platform::InstallServices(services);
 
-    prefs.Open(dataDir);
     if (options.dumpPrefs) {
+        // Looking must not leave a folder behind: a player who never started the game has no data.
+        std::error_code ec;
+        if (std::filesystem::is_directory(dataDir, ec)) prefs.Open(dataDir);
         std::fputs(prefs.Dump().c_str(), stdout);
         return 0;
     }
+    prefs.Open(dataDir);
     if (options.listNotifications) {
         std::fputs(sim::DescribeScheduledNotifications(dataDir, clock.Now()).c_str(), stdout);
         return 0;
@@ -154,16 +157,17 @@ int RunProgram(const Options& options) {
     if (window) services.files = &sdlFiles;
     platform::InstallServices(services);
 
+    // Made before the runtime, so that they outlive the scene's components, which call them to the end.
+    sim::SimOptions simOptions;
+    simOptions.dataDir = dataDir;
+    simOptions.config = sim::LoadServiceConfigOrDefaults(contentDir + "/config/services.json");
+    sim::SimServices sim(simOptions);
+
     engine::RuntimeConfig config;
     config.screen = window ? platform::Screen{window->pixelWidth(), window->pixelHeight()}
                            : platform::Screen{options.width, options.height};
     engine::Runtime runtime(config);
     runtime.onEndOfFrame = [&prefs] { prefs.FlushIfDirty(); };
-
-    sim::SimOptions simOptions;
-    simOptions.dataDir = dataDir;
-    simOptions.config = sim::LoadServiceConfigOrDefaults(contentDir + "/config/services.json");
-    sim::SimServices sim(simOptions);
     services = platform::GetServices(); // the runtime has added its own slots
     sim.Install(services);
     platform::InstallServices(services);
@@ -188,6 +192,12 @@ int RunProgram(const Options& options) {
         {{simOptions.config.videoChannelUrl, simOptions.config.storePackageId, simOptions.config.privacyPolicyUrl},
          {}});
     if (options.level) {
+        const int count = static_cast<int>(content::LevelLibrary::Files().size());
+        if (*options.level >= count) {
+            std::fprintf(stderr, "dorvel: --level %d: there are %d levels (0 to %d) in %s\n", *options.level, count,
+                         count - 1, content::LevelLibrary::Directory().c_str());
+            return 2;
+        }
         prefs.SetInt("CurrentLevel", *options.level);
         prefs.SetInt("LevelNow", *options.level);
     }

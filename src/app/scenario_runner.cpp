@@ -1,6 +1,7 @@
 #include "app/scenario_runner.h"
 
 #include "backends/headless/solution.h"
+#include "engine/text_file.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -112,6 +113,7 @@ std::string CheckSyntax(const Line& line, const ScenarioHost& host) {
         return "expected: key down|up A|D|space";
     }
     if (cmd == "dump") return w.size() == 2 && w[1] == "prefs" ? "" : "expected: dump prefs";
+    if (cmd == "log") return w.size() == 2 && w[1] == "clear" ? "" : "expected: log clear";
     if (cmd == "expect") {
         if (w.size() >= 2 && w[1] == "pref") return w.size() >= 4 ? "" : "expected: expect pref KEY VALUE|absent";
         if (w.size() >= 2 && w[1] == "scene") return need(3, "expect scene NAME");
@@ -199,6 +201,8 @@ private:
             Frames(std::stoi(w[1]));
         } else if (cmd == "seconds") {
             Frames(static_cast<int>(std::lround(std::stof(w[1]) * 60)));
+        } else if (cmd == "log") {
+            host_.log.Clear();
         } else if (cmd == "hold") {
             host_.input.SetHold(w[1] == "left"    ? headless::Hold::Left
                                 : w[1] == "right" ? headless::Hold::Right
@@ -236,6 +240,8 @@ private:
             auto* label = o->GetComponent<platform::Text>();
             if (!label) return "'" + w[2] + "' has no Text";
             std::string want = RestAfter(line.text, 3);
+            // Quotes keep spaces at either end: expect text levelText " - 3"
+            if (want.size() >= 2 && want.front() == '"' && want.back() == '"') want = want.substr(1, want.size() - 2);
             return label->text == want ? "" : "the text is '" + label->text + "'";
         } else if (cmd == "expect" && w[1] == "log") {
             std::string text = RestAfter(line.text, 2);
@@ -319,15 +325,13 @@ ScenarioResult RunScenarioText(const std::string& text, const std::string& name,
 }
 
 ScenarioResult RunScenarioFile(const std::string& path, ScenarioHost& host, std::ostream& err) {
-    std::ifstream in(path);
-    if (!in) {
-        err << path << ": cannot be read\n";
+    std::string text, error;
+    if (!engine::ReadTextFile(path, text, error)) {
+        err << path << ": " << error << "\n";
         return kScenarioSyntaxError;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string dir = path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/'));
-    return RunScenarioText(text.str(), path, dir, host, err);
+    return RunScenarioText(text, path, dir, host, err);
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include "engine/text_file.h"
 #include "platform/ads.h"
 #include "platform/analytics.h"
 #include "platform/app.h"
@@ -77,15 +78,7 @@ namespace {
 class StdFiles final : public Files {
 public:
     bool ReadText(const std::string& path, std::string& out, std::string& error) override {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            error = "cannot be read";
-            return false;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        out = text.str();
-        return true;
+        return engine::ReadTextFile(path, out, error);
     }
     bool Exists(const std::string& path) override { return static_cast<bool>(std::ifstream(path, std::ios::binary)); }
 };

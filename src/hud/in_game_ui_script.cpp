@@ -28,7 +28,9 @@ void HoldPlay() {
 void InGameUIScript::Start() {
     platform::Prefs& prefs = platform::GetPrefs();
     if (auto* w = worldText.Get()) w->text = std::to_string(prefs.GetInt(core::keys::World));
-    if (auto* l = levelText.Get()) l->text = " - " + std::to_string(prefs.GetInt(core::keys::CurrentLevel) + 1);
+    // Widened: a damaged store may hold any integer, and the largest has no successor in an int.
+    if (auto* l = levelText.Get())
+        l->text = " - " + std::to_string(static_cast<long long>(prefs.GetInt(core::keys::CurrentLevel)) + 1);
 }
 
 void InGameUIScript::IsDeadInARow() {

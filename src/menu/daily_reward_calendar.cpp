@@ -31,7 +31,8 @@ bool DailyRewardCalendar::IsNewDay(const platform::Prefs& prefs, const platform:
 bool DailyRewardCalendar::IsNextDay(const platform::Prefs& prefs, const platform::DateTime& today) {
     platform::DateTime last;
     if (StoredDate(prefs, last)) return today.DayNumber() - last.DayNumber() == 1;
-    return today.day - prefs.GetInt("DailyRewardDay") == 1;
+    // Widened: the stored day may be any integer when the store was tampered with.
+    return static_cast<long long>(today.day) - prefs.GetInt("DailyRewardDay") == 1;
 }
 
 void DailyRewardCalendar::Record(platform::Prefs& prefs, const platform::DateTime& today) {

@@ -30,7 +30,9 @@ void MainMenuCanvasScript::OnEnable() {
         removeAdsButton->gameObject().SetActive(false);
     }
 
-    if (!prefs.HasKey("AppCount")) prefs.SetInt("AppCount", 0);
+    // A count outside 0 … kReviewEvery is not one this menu wrote: it starts again.
+    const int count = prefs.GetInt("AppCount");
+    if (!prefs.HasKey("AppCount") || count < 0 || count >= kReviewEvery) prefs.SetInt("AppCount", 0);
     prefs.SetInt("AppCount", prefs.GetInt("AppCount") + 1);
     if (prefs.GetInt("AppCount") == kReviewEvery) {
         StartCoroutine(ReviewSequence());

@@ -49,4 +49,61 @@ void CreditRewardOnce(bool& cullet) {
     cullet = false;
 }
 
+namespace {
+
+template <class Event, class Handler>
+void Subscribe(Event& event, Handler handler, std::vector<std::function<void()>>& removers) {
+    int id = event.Add(std::move(handler));
+    removers.push_back([&event, id] { event.Remove(id); });
+}
+
+} // namespace
+
+void RewardedHandlers::Add(platform::RewardedVideoAd& video, const std::shared_ptr<RewardedState>& state,
+                           RewardedScene scene) {
+    video_ = &video;
+    platform::RewardedVideoAd* shared = &video;
+    const bool isPlay = scene == RewardedScene::Play;
+    Subscribe(
+        video.OnAdLoaded, [] {}, removers_);
+    Subscribe(
+        video.OnAdFailedToLoad, [](const std::string&) {}, removers_);
+    Subscribe(
+        video.OnAdOpening,
+        [isPlay] {
+            if (isPlay) platform::LogInfo("ads", "HandleRewardedAdOpening event received");
+            SetMusicVolume(0);
+            if (isPlay) SetListenerEnabled(false);
+        },
+        removers_);
+    Subscribe(
+        video.OnAdFailedToLoad, [](const std::string&) {}, removers_); // failed to show
+    Subscribe(
+        video.OnAdRewarded, [state](const platform::AdReward&) { CreditRewardOnce(state->cullet); }, removers_);
+    Subscribe(
+        video.OnAdClosed,
+        [state, shared, isPlay] {
+            // A video closed before its end pays nothing, now or with a later video.
+            state->cullet = false;
+            if (isPlay) {
+                SetMusicVolume(kMusicBackVolume);
+                SetListenerEnabled(true);
+                shared->LoadAd(platform::AdRequestBuilder().Build(), state->adUnitRewardedAdIdAndroid);
+            } else {
+                shared->LoadAd(platform::AdRequestBuilder().Build(), state->adUnitRewardedAdIdAndroid);
+                SetMusicVolume(kMusicBackVolume);
+            }
+        },
+        removers_);
+}
+
+void RewardedHandlers::RemoveAll() {
+    // At the end of the program the network may be gone before the scene; its events with it.
+    platform::AdNetwork* network = platform::GetServices().ads;
+    if (video_ && network && &network->GetRewardedVideoAd() == video_)
+        for (const auto& remove : removers_) remove();
+    removers_.clear();
+    video_ = nullptr;
+}
+
 } // namespace monetization::ads

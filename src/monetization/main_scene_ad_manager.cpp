@@ -11,7 +11,6 @@
 namespace monetization {
 
 namespace {
-constexpr float kMusicBackVolume = 0.5f;
 constexpr int kBannerWidthDp = 320;
 constexpr int kBannerHeightDp = 32;
 } // namespace
@@ -31,6 +30,8 @@ void MainSceneAdManager::Awake() {
         Request_BannerAd();
     }
 }
+
+void MainSceneAdManager::OnDestroy() { rewardedHandlers_.RemoveAll(); }
 
 void MainSceneAdManager::Update() {
     platform::Button* button = rewrdBtn.Get();
@@ -52,19 +53,8 @@ void MainSceneAdManager::Request_RewardedAd() {
     platform::AdNetwork* network = ads::Network();
     if (!network) return;
     rewardedAd = &network->GetRewardedVideoAd();
-    std::shared_ptr<Kept> kept = kept_;
-    platform::RewardedVideoAd* shared = rewardedAd;
-    shared->OnAdLoaded += [] {};
-    shared->OnAdFailedToLoad += [](const std::string&) {};
-    shared->OnAdOpening += [] { ads::SetMusicVolume(0); };
-    shared->OnAdFailedToLoad += [](const std::string&) {};
-    shared->OnAdRewarded += [kept](const platform::AdReward&) { ads::CreditRewardOnce(kept->cullet); };
-    shared->OnAdClosed += [kept, shared] {
-        kept->cullet = false; // a video closed before its end pays nothing later
-        shared->LoadAd(platform::AdRequestBuilder().Build(), kept->adUnitRewardedAdIdAndroid);
-        ads::SetMusicVolume(kMusicBackVolume);
-    };
-    shared->LoadAd(ads::RequestWithTestDevices({1, 2, 3, 4, 5}), adUnitRewardedAdIdAndroid);
+    rewardedHandlers_.Add(*rewardedAd, kept_, ads::RewardedScene::Menu);
+    rewardedAd->LoadAd(ads::RequestWithTestDevices({1, 2, 3, 4, 5}), adUnitRewardedAdIdAndroid);
 }
 
 void MainSceneAdManager::Request_InterstitialAd() {
@@ -80,7 +70,7 @@ void MainSceneAdManager::Request_InterstitialAd() {
     };
     ad.OnAdClosed += [] {
         platform::GetTime().SetTimeScale(1);
-        ads::SetMusicVolume(kMusicBackVolume);
+        ads::SetMusicVolume(ads::kMusicBackVolume);
     };
     ad.OnAdLoaded += [] { platform::LogInfo("ads", "HandleAdLoaded event received"); };
     ad.OnAdLeavingApplication += [] { platform::LogInfo("ads", "HandleAdLeavingApplication event received"); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monetization/ad_scene_hooks.h"
 #include "platform/ads.h"
 #include "platform/component.h"
 #include "platform/ui.h"
@@ -17,10 +18,7 @@ class MainSceneAdManager final : public platform::Component {
     DORVEL_COMPONENT(MainSceneAdManager)
 public:
     /// What the shared rewarded object's handlers keep of the service (see PlayAdService).
-    struct Kept {
-        bool cullet = false;
-        std::string adUnitRewardedAdIdAndroid;
-    };
+    using Kept = ads::RewardedState;
 
     MainSceneAdManager() = default;
     MainSceneAdManager(const MainSceneAdManager& other);
@@ -50,9 +48,11 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     std::shared_ptr<Kept> kept_ = std::make_shared<Kept>();
+    ads::RewardedHandlers rewardedHandlers_;
 };
 
 } // namespace monetization

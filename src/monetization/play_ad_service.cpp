@@ -12,8 +12,6 @@ namespace monetization {
 
 namespace {
 
-constexpr float kMusicBackVolume = 0.5f;
-
 // An interstitial shown by the next-level buttons reports its opening and closing after the scene
 // that showed it has been replaced, so its handlers act on whichever play scene is current, and a
 // play scene that starts under an open interstitial holds itself until the ad closes. Only the
@@ -43,6 +41,8 @@ void PlayAdService::Awake() {
     if (!isAdsRemoved) Request_InterstitialAd();
 }
 
+void PlayAdService::OnDestroy() { rewardedHandlers_.RemoveAll(); }
+
 void PlayAdService::Update() {
     if (!IsInterstitialShowing()) return;
     if (core::GameManager* game = core::Managers::Game(); game && game->isGameActive) {
@@ -64,27 +64,8 @@ void PlayAdService::Request_RewardedAd() {
     platform::AdNetwork* network = ads::Network();
     if (!network) return;
     rewardedAd = &network->GetRewardedVideoAd();
-    std::shared_ptr<Kept> kept = kept_;
-    platform::RewardedVideoAd* shared = rewardedAd;
-    shared->OnAdLoaded += [] {};                           // HandleRewardedAdLoaded
-    shared->OnAdFailedToLoad += [](const std::string&) {}; // HandleRewardedAdFailedToLoad
-    shared->OnAdOpening += [] {                            // HandleRewardedAdOpening
-        platform::LogInfo("ads", "HandleRewardedAdOpening event received");
-        ads::SetMusicVolume(0);
-        ads::SetListenerEnabled(false);
-    };
-    shared->OnAdFailedToLoad += [](const std::string&) {};      // HandleRewardedAdFailedToShow
-    shared->OnAdRewarded += [kept](const platform::AdReward&) { // HandleUserEarnedReward
-        ads::CreditRewardOnce(kept->cullet);
-    };
-    shared->OnAdClosed += [kept, shared] { // HandleRewardedAdClosed
-        // A video closed before its end pays nothing, now or with a later video.
-        kept->cullet = false;
-        ads::SetMusicVolume(kMusicBackVolume);
-        ads::SetListenerEnabled(true);
-        shared->LoadAd(platform::AdRequestBuilder().Build(), kept->adUnitRewardedAdIdAndroid);
-    };
-    shared->LoadAd(ads::RequestWithTestDevices({1, 2, 3, 4, 5}), adUnitRewardedAdIdAndroid);
+    rewardedHandlers_.Add(*rewardedAd, kept_, ads::RewardedScene::Play);
+    rewardedAd->LoadAd(ads::RequestWithTestDevices({1, 2, 3, 4, 5}), adUnitRewardedAdIdAndroid);
 }
 
 void PlayAdService::Request_InterstitialAd() {
@@ -104,7 +85,7 @@ void PlayAdService::Request_InterstitialAd() {
     ad.OnAdClosed += [] { // HandleInterstitialOnAdClosed
         isInterstitialOpen = false;
         HoldGame(false);
-        if (platform::GetPrefs().GetInt(core::keys::Sounds) != 0) ads::SetMusicVolume(kMusicBackVolume);
+        if (platform::GetPrefs().GetInt(core::keys::Sounds) != 0) ads::SetMusicVolume(ads::kMusicBackVolume);
         platform::GetPrefs().SetInt(core::keys::isads, 1);
         ads::SetListenerEnabled(true);
     };

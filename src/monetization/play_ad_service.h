@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ad_service.h"
+#include "monetization/ad_scene_hooks.h"
 #include "platform/ads.h"
 #include "platform/component.h"
 
@@ -11,17 +12,12 @@ namespace monetization {
 
 /// The play scene's ad service, shared by `AdsManager` and `Rewardads`, which differ only in who
 /// publishes them. The rewarded-video object is the network's, shared by the whole process: every
-/// `Request_RewardedAd` subscribes six more handlers that are never removed and keep running after
-/// the scene is gone. They hold the service's `Kept` state, not the component, so a service outlives
-/// its scene as far as the shared object is concerned.
+/// `Request_RewardedAd` subscribes six more handlers, which hold the service's `Kept` state rather
+/// than the component and are removed when the service is destroyed with its scene.
 class PlayAdService : public platform::Component, public core::AdService {
 public:
     /// What the shared object's handlers keep of the service.
-    struct Kept {
-        /// Set when this service starts a rewarded video, cleared when it credits the reward.
-        bool cullet = false;
-        std::string adUnitRewardedAdIdAndroid;
-    };
+    using Kept = ads::RewardedState;
 
     PlayAdService() = default;
     PlayAdService(const PlayAdService& other);
@@ -58,11 +54,13 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void RewardedAdChoice() {}
 
     std::shared_ptr<Kept> kept_ = std::make_shared<Kept>();
+    ads::RewardedHandlers rewardedHandlers_;
 };
 
 } // namespace monetization

@@ -61,6 +61,13 @@ const KillCase kCases[] = {
          f.AddPlayer({0, 1});
      },
      1, true},
+    // A spike that never moves stands out of its base: the character falling onto it dies.
+    {"standing trap spike",
+     [](HazardFixture& f) {
+         f.AddKind("trapSpike", {0, 0.25f}, {{"isThornATrap", false}, {"travel", 1.0}});
+         f.AddPlayer({0, 2.4f});
+     },
+     1, true},
     {"thorns",
      [](HazardFixture& f) {
          f.AddKind("thorns", {0, 0.19f});
@@ -93,10 +100,11 @@ const KillCase kCases[] = {
 KILL_TEST(Laser, 0)
 KILL_TEST(TurretBullet, 1)
 KILL_TEST(TrapSpike, 2)
-KILL_TEST(Thorns, 3)
-KILL_TEST(SlimeShot, 4)
-KILL_TEST(Monster, 5)
-KILL_TEST(Octopus, 6)
+KILL_TEST(StandingTrapSpike, 3)
+KILL_TEST(Thorns, 4)
+KILL_TEST(SlimeShot, 5)
+KILL_TEST(Monster, 6)
+KILL_TEST(Octopus, 7)
 #undef KILL_TEST
 
 // A hazard removed during the wait takes its sequence with it: no reload, the character stays frozen.

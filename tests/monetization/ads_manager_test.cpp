@@ -102,6 +102,29 @@ TEST(AdsManager, VideoClosedBeforeItsEndPaysNothingNowOrLater) {
     EXPECT_EQ(s.Pref("TotalCoin"), 10);
 }
 
+TEST(AdsManager, ReloadsOfTheSceneLeaveNoHandlersOnTheSharedVideo) {
+    MonetizedSession s;
+    s.Start(0);
+    auto& video = s.sim->ads.rewarded();
+    const int opening = video.OnAdOpening.handlerCount(), closed = video.OnAdClosed.handlerCount();
+    for (int load = 0; load < 20; ++load) s.Start(load % 3); // deaths, retries and next levels reload "Game"
+    EXPECT_EQ(video.OnAdOpening.handlerCount(), opening);
+    EXPECT_EQ(video.OnAdClosed.handlerCount(), closed);
+    EXPECT_EQ(video.OnAdRewarded.handlerCount(), 1);
+
+    // One video: its opening runs once, and its close asks for exactly one more video.
+    s.LoadAds();
+    Ads().ShowRewardedAd();
+    s.Frame();
+    int openings = 0;
+    for (const auto& line : s.game.log.lines()) openings += line.message == "HandleRewardedAdOpening event received";
+    EXPECT_EQ(openings, 1);
+    const std::size_t before = s.sim->ads.requests().size();
+    ASSERT_TRUE(s.sim->ads.Close());
+    s.Frame();
+    EXPECT_EQ(s.sim->ads.requests().size(), before + 1);
+}
+
 TEST(AdsManager, RemovedAdsEndInterstitialsAndRewardedVideos) {
     MonetizedSession s;
     s.game.prefs.SetInt("RemoveAds", 1);

@@ -1,18 +1,27 @@
-// Searches a winning input for a level, headless, and writes it as content/levels/level_NN.solution.
+// Searches a winning input for a level at one screen size, headless, and writes it as
+// content/levels/level_NN.solution (1280x720) or level_NN.WxH.solution.
 //
-//   solve LEVEL [--out FILE] [--max-seconds S] [--beam N] [--segment FRAMES] [--seed N]
+//   solve LEVEL [--size WxH] [--out FILE] [--max-seconds S] [--beam N] [--segment FRAMES] [--seed N]
+//               [--robust RUNS] [--shift FRAMES] [--winners N] [--extra-depth SEGMENTS]
 //
 // Beam search over held inputs: every candidate is a list of segments (left, right or none, held
-// for --segment frames), replayed from the level's start in a fresh runtime, so what it finds is
-// exactly what a replay does. A candidate is scored by coins taken, keys taken and how close the
-// character ends to the nearest coin left; a death drops it. The winner is checked by one more
-// replay before it is written.
+// for --segment frames), replayed from the level's start in a fresh runtime at that size, so what
+// it finds is exactly what a replay does. A candidate is scored by coins taken, keys taken and how
+// close the character ends to the nearest coin left; a death drops it.
+//
+// A win found by a machine can hang on one exact frame. With --robust RUNS (the default), the
+// search goes on after the first win to collect up to --winners winners (for at most --extra-depth
+// more segments), replays each RUNS times with every change of input moved by up to --shift frames,
+// and keeps the one that wins most often. --robust 0 keeps the first win. The winner is checked by
+// one more exact replay before it is written.
 
 #include "backends/headless/solution.h"
 #include "content/levels/level_library.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "common/args.h"
 #include "support/game_session.h"
+#include "support/jittered_replay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +40,15 @@ using headless::SolutionStep;
 struct Options {
     int level = -1;
     std::string out;
+    platform::Screen size{1280, 720};
     float maxSeconds = 40;
     int beam = 16;
     int segment = 12;
     std::uint64_t seed = 7;
+    int robust = 60;
+    int shift = 3;
+    int winners = 12;
+    int extraDepth = 6;
 };
 
 struct Outcome {
@@ -81,8 +95,8 @@ double NearestCoin(const platform::Scene& scene, platform::Vector3 from, int& co
     return best;
 }
 
-Outcome Evaluate(int level, const std::vector<Hold>& holds, int segment) {
-    testing_support::GameSession session;
+Outcome Evaluate(int level, platform::Screen size, const std::vector<Hold>& holds, int segment) {
+    testing_support::GameSession session(size);
     session.Start(level);
     Outcome out;
     int frame = 0;
@@ -127,8 +141,32 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             }
             return argv[++i];
         };
+        auto number = [&](const char* what, long long low, long long high) {
+            long long v = 0;
+            const char* text = next(what);
+            if (!tools::ParseInt(text, low, high, v)) {
+                std::fprintf(stderr, "solve: %s takes a whole number from %lld to %lld, got '%s'\n", what, low, high,
+                             text);
+                std::exit(2);
+            }
+            return static_cast<int>(v);
+        };
         if (a == "--out")
             o.out = next("--out");
+        else if (a == "--size") {
+            const char* text = next("--size");
+            if (!tools::ParseSize(text, o.size)) {
+                std::fprintf(stderr, "solve: --size takes WIDTHxHEIGHT, e.g. 2400x1080, got '%s'\n", text);
+                std::exit(2);
+            }
+        } else if (a == "--robust")
+            o.robust = number("--robust", 0, 10000);
+        else if (a == "--shift")
+            o.shift = number("--shift", 0, 60);
+        else if (a == "--winners")
+            o.winners = number("--winners", 1, 1000);
+        else if (a == "--extra-depth")
+            o.extraDepth = number("--extra-depth", 0, 1000);
         else if (a == "--max-seconds")
             o.maxSeconds = std::strtof(next("--max-seconds"), nullptr);
         else if (a == "--beam")
@@ -150,8 +188,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options opt;
     if (!ParseOptions(argc, argv, opt)) {
-        std::fprintf(stderr, "usage: solve LEVEL [--out FILE] [--max-seconds S] [--beam N] [--segment FRAMES] "
-                             "[--seed N]\n");
+        std::fprintf(stderr, "usage: solve LEVEL [--size WxH] [--out FILE] [--max-seconds S] [--beam N] "
+                             "[--segment FRAMES] [--seed N] [--robust RUNS] [--shift FRAMES] [--winners N] "
+                             "[--extra-depth SEGMENTS]\n");
         return 2;
     }
     if (!content::LevelLibrary::Problems().empty()) {
@@ -162,7 +201,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "solve: there is no level %d\n", opt.level);
         return 2;
     }
-    if (opt.out.empty()) opt.out = content::LevelLibrary::SolutionPath(opt.level);
+    if (opt.out.empty()) opt.out = content::LevelLibrary::SolutionPath(opt.level, opt.size);
+    const std::string sizeText = tools::SizeText(opt.size);
 
     struct Candidate {
         std::vector<Hold> holds;
@@ -172,19 +212,22 @@ int main(int argc, char** argv) {
     platform::Random noise(opt.seed);
     std::vector<Candidate> beam{{{}, 0}};
     const int maxSegments = static_cast<int>(opt.maxSeconds * 60 / static_cast<float>(opt.segment));
-    std::vector<Hold> best;
+    std::vector<std::vector<Hold>> winners;
+    const size_t wanted = opt.robust > 0 ? static_cast<size_t>(opt.winners) : 1;
+    int firstWinDepth = -1;
     int evaluations = 0;
-    for (int depth = 0; depth < maxSegments && best.empty(); ++depth) {
+    for (int depth = 0; depth < maxSegments; ++depth) {
         std::vector<Candidate> next;
         for (const Candidate& c : beam)
             for (Hold h : {Hold::Left, Hold::Right, Hold::None}) {
+                if (winners.size() >= wanted) break;
                 Candidate child{c.holds, 0};
                 child.holds.push_back(h);
-                Outcome o = Evaluate(opt.level, child.holds, opt.segment);
+                Outcome o = Evaluate(opt.level, opt.size, child.holds, opt.segment);
                 ++evaluations;
                 if (o.won) {
-                    best = child.holds;
-                    break;
+                    winners.push_back(child.holds);
+                    continue;
                 }
                 if (o.dead) continue;
                 // A little noise keeps equal candidates from crowding the beam.
@@ -192,7 +235,9 @@ int main(int argc, char** argv) {
                 child.bucket = o.bucket;
                 next.push_back(std::move(child));
             }
-        if (!best.empty() || next.empty()) break;
+        if (!winners.empty() && firstWinDepth < 0) firstWinDepth = depth;
+        if (winners.size() >= wanted || next.empty() || (firstWinDepth >= 0 && depth - firstWinDepth >= opt.extraDepth))
+            break;
         std::sort(next.begin(), next.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
         // Waiting somewhere else is worth keeping: the best of each place, not ten of the same.
         std::vector<long> seen;
@@ -208,27 +253,57 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "depth %d (%.1f s): best score %.1f\n", depth + 1, (depth + 1) * opt.segment / 60.0,
                      beam.front().score);
     }
-    if (best.empty()) {
-        std::fprintf(stderr, "solve: no winning input for level %d within %.0f s (%d runs)\n", opt.level,
-                     opt.maxSeconds, evaluations);
+    if (winners.empty()) {
+        std::fprintf(stderr, "solve: no winning input for level %d at %s within %.0f s (%d runs)\n", opt.level,
+                     sizeText.c_str(), opt.maxSeconds, evaluations);
         return 1;
     }
 
-    std::vector<SolutionStep> steps = ToSteps(best, opt.segment);
-    testing_support::GameSession check;
+    // The winner that forgives a late or early finger best; the shorter one among equals.
+    std::vector<SolutionStep> steps;
+    int bestWins = -1, bestFrames = 0;
+    const testing_support::Jitter jitter{opt.shift, opt.seed};
+    for (const std::vector<Hold>& w : winners) {
+        std::vector<SolutionStep> candidate = ToSteps(w, opt.segment);
+        int frames = static_cast<int>(w.size()) * opt.segment;
+        int wins =
+            opt.robust > 0 ? testing_support::JitteredWins(opt.level, candidate, opt.size, jitter, opt.robust) : 0;
+        if (opt.robust > 0)
+            std::fprintf(stderr, "winner of %d frames: %d of %d jittered replays win\n", frames, wins, opt.robust);
+        if (wins > bestWins || (wins == bestWins && frames < bestFrames)) {
+            bestWins = wins;
+            bestFrames = frames;
+            steps = std::move(candidate);
+        }
+    }
+
+    testing_support::GameSession check(opt.size);
     check.Start(opt.level);
-    if (!check.Replay(steps)) {
+    int wonAt = 0;
+    for (const SolutionStep& s : steps)
+        for (int i = 0; i < s.frames && !check.IsWon(); ++i) {
+            check.Frame(s.hold);
+            ++wonAt;
+        }
+    if (!check.IsWon() || check.deaths() > 0) {
         std::fprintf(stderr, "solve: the input found does not win when replayed\n");
         return 1;
     }
     std::ofstream file(opt.out);
     char name[32];
     std::snprintf(name, sizeof name, "level_%02d", opt.level);
-    file << "# " << name << ": winning input found by tools/solve (beam " << opt.beam << ", segments of " << opt.segment
-         << " frames)\n"
-         << "# Frames of 1/60 s at 1280x720; left/right = touch 0 at a quarter / three quarters of the width.\n"
+    file << "# " << name << " at " << sizeText << ": winning input found by tools/solve (beam " << opt.beam
+         << ", segments of " << opt.segment << " frames";
+    if (opt.robust > 0)
+        file << "; " << bestWins << " of " << opt.robust << " replays win with changes moved by up to " << opt.shift
+             << " frames";
+    file << ")\n"
+         << "# Frames of 1/60 s at " << sizeText
+         << "; left/right = touch 0 at a quarter / three quarters of the width.\n"
          << headless::FormatSolution(steps);
-    std::fprintf(stderr, "solve: level %d won in %zu frames after %d runs; written to %s\n", opt.level,
-                 best.size() * static_cast<size_t>(opt.segment), evaluations, opt.out.c_str());
+    std::fprintf(stderr, "solve: level %d at %s won in %d frames after %d runs", opt.level, sizeText.c_str(), wonAt,
+                 evaluations);
+    if (opt.robust > 0) std::fprintf(stderr, ", %d of %d jittered replays win", bestWins, opt.robust);
+    std::fprintf(stderr, "; written to %s\n", opt.out.c_str());
     return file ? 0 : 1;
 }

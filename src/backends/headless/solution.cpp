@@ -1,5 +1,8 @@
 #include "backends/headless/solution.h"
 
+#include "engine/text_file.h"
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -44,14 +47,12 @@ bool ParseSolution(const std::string& text, const std::string& name, std::vector
 }
 
 bool LoadSolution(const std::string& path, std::vector<SolutionStep>& steps, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
+    std::string text;
+    if (!engine::ReadTextFile(path, text, error)) {
+        error = path + ": " + error;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseSolution(text.str(), path, steps, error);
+    return ParseSolution(text, path, steps, error);
 }
 
 std::string FormatSolution(const std::vector<SolutionStep>& steps) {
@@ -60,6 +61,25 @@ std::string FormatSolution(const std::vector<SolutionStep>& steps) {
         out += std::to_string(s.frames) + (s.hold == Hold::Left    ? " left\n"
                                            : s.hold == Hold::Right ? " right\n"
                                                                    : " none\n");
+    return out;
+}
+
+std::vector<SolutionStep> JitterSolution(const std::vector<SolutionStep>& steps, int shift, platform::Random& random) {
+    std::vector<SolutionStep> out;
+    int end = 0;    // where the original step ends
+    int placed = 0; // where the jittered input has got to
+    for (size_t i = 0; i < steps.size(); ++i) {
+        end += steps[i].frames;
+        // A boundary never moves before the one ahead of it: a step squeezed to nothing is dropped.
+        int boundary = i + 1 < steps.size() ? std::max(placed, end + random.Range(-shift, shift + 1)) : end + shift;
+        int frames = boundary - placed;
+        placed = boundary;
+        if (frames <= 0) continue;
+        if (!out.empty() && out.back().hold == steps[i].hold)
+            out.back().frames += frames;
+        else
+            out.push_back({frames, steps[i].hold});
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/headless/scripted_input.h"
+#include "platform/random.h"
 
 #include <string>
 #include <vector>
@@ -19,5 +20,10 @@ bool LoadSolution(const std::string& path, std::vector<SolutionStep>& steps, std
 bool ParseSolution(const std::string& text, const std::string& name, std::vector<SolutionStep>& steps,
                    std::string& error);
 std::string FormatSolution(const std::vector<SolutionStep>& steps);
+
+/// The same input played by a person's less exact hand: every change of input (each boundary
+/// between two steps) moves by its own random 0 to `shift` frames earlier or later, in order. The
+/// last step is held `shift` frames longer, so that a late run still has time to finish.
+std::vector<SolutionStep> JitterSolution(const std::vector<SolutionStep>& steps, int shift, platform::Random& random);
 
 } // namespace headless

@@ -1,5 +1,6 @@
 #include "backends/sim/data_file.h"
 
+#include "engine/text_file.h"
 #include "platform/log.h"
 
 #include <cerrno>
@@ -37,11 +38,12 @@ std::string DataPath(const std::string& dir, const std::string& name) {
 
 std::optional<std::string> ReadDataFile(const std::string& path) {
     if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text, error;
+    if (engine::ReadTextFile(path, text, error)) return text;
+    // Absent is the usual first start; anything else is worth a line.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) platform::LogWarning("sim", path + ": " + error + "; ignored");
+    return std::nullopt;
 }
 
 bool WriteDataFile(const std::string& path, const std::string& contents, const char* tag) {

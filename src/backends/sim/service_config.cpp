@@ -1,6 +1,7 @@
 #include "backends/sim/service_config.h"
 
 #include "backends/sim/data_file.h"
+#include "json/json_read.h"
 #include "platform/log.h"
 
 #include <nlohmann/json.hpp>
@@ -14,10 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-std::string Shown(const json& v) {
-    std::string s = v.dump();
-    return s.size() > 60 ? s.substr(0, 57) + "..." : s;
-}
+std::string Shown(const json& v) { return jsonread::Shown(v, 60); }
 
 bool IsUpperHex(const std::string& s, std::size_t length) {
     if (s.size() != length) return false;
@@ -203,11 +201,9 @@ void ReadSim(Reader& r, const json& v, const std::string& path, ServiceConfig& c
 std::vector<std::string> ParseServiceConfig(const std::string& text, const std::string& name, ServiceConfig& config) {
     std::vector<std::string> problems;
     json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        // The library's message carries the line and column.
-        problems.push_back(name + ": not valid JSON: " + e.what());
+    std::string error;
+    if (!jsonread::Parse(text, root, error)) {
+        problems.push_back(name + ":" + error);
         return problems;
     }
     Reader r(name, problems);

@@ -91,6 +91,7 @@ std::shared_ptr<platform::BannerView> SimAdNetwork::CreateBannerView(std::string
 
 void SimAdNetwork::StartLoad(AdKind kind, const platform::AdRequest& request, const std::string& adUnitId,
                              AdPhase& phase, double& loadLeftSec) {
+    if (requests_.size() >= kMaxRequests) requests_.erase(requests_.begin());
     requests_.push_back({kind, adUnitId, request.testDevices});
     phase = AdPhase::Loading;
     loadLeftSec = loadDelaySec_;

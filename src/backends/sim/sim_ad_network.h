@@ -140,8 +140,9 @@ public:
     double secondsLeft() const;
     bool IsBannerDisplayed() const;
     int LoadsUnderWay(std::optional<AdKind> kind = std::nullopt) const;
-    /// Every load asked for since the start, in order.
+    /// The loads asked for, in order: the last kMaxRequests, so that a long session grows nothing.
     const std::vector<AdRequestRecord>& requests() const { return requests_; }
+    static constexpr std::size_t kMaxRequests = 256;
     SimRewardedVideoAd& rewarded() { return rewarded_; }
 
 private:

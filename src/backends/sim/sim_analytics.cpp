@@ -1,11 +1,14 @@
 #include "backends/sim/sim_analytics.h"
 
 #include "backends/sim/data_file.h"
+#include "json/json_read.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/services.h"
 
 #include <nlohmann/json.hpp>
+
+#include <stdexcept>
 
 namespace sim {
 
@@ -25,7 +28,8 @@ void SimAnalytics::LoadState() const {
     if (!text) return;
     std::string problem;
     try {
-        nlohmann::json j = nlohmann::json::parse(*text);
+        nlohmann::json j;
+        if (!jsonread::Parse(*text, j, problem)) throw std::runtime_error(problem);
         const auto& id = j.at("userId");
         if (!id.is_string() || id.get<std::string>().size() < 10)
             problem = "\"userId\" must be a string of at least 10 characters";
@@ -33,7 +37,7 @@ void SimAnalytics::LoadState() const {
             userId_ = id.get<std::string>();
         if (j.contains("collectionEnabled") && j["collectionEnabled"].is_boolean())
             isCollectionEnabled_ = j["collectionEnabled"].get<bool>();
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         problem = e.what();
     }
     if (!problem.empty()) {

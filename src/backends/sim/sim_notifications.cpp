@@ -1,6 +1,7 @@
 #include "backends/sim/sim_notifications.h"
 
 #include "backends/sim/data_file.h"
+#include "json/json_read.h"
 #include "platform/log.h"
 #include "platform/services.h"
 
@@ -59,7 +60,9 @@ void SimNotifications::Load() {
     std::optional<std::string> text = ReadDataFile(path_);
     if (!text) return;
     try {
-        json j = json::parse(*text);
+        json j;
+        std::string error;
+        if (!jsonread::Parse(*text, j, error)) throw std::runtime_error(error);
         int nextId = j.at("nextId").get<int>();
         std::map<std::string, platform::NotificationChannel> channels;
         for (const json& c : j.at("channels")) {

@@ -9,6 +9,21 @@ SimServices::SimServices(const SimOptions& options)
       games(queue, options.dataDir, ids), analytics(queue, options.dataDir, ids), messaging(queue),
       notifications(options.dataDir) {}
 
+SimServices::~SimServices() {
+    platform::Services s = platform::GetServices();
+    auto clear = [](auto*& slot, const void* mine) {
+        if (slot == mine) slot = nullptr;
+    };
+    clear(s.ads, &ads);
+    clear(s.billing, &billing);
+    clear(s.review, &review);
+    clear(s.gamesServices, &games);
+    clear(s.analytics, &analytics);
+    clear(s.messaging, &messaging);
+    clear(s.notifications, &notifications);
+    platform::InstallServices(s);
+}
+
 void SimServices::Install(platform::Services& services) {
     services.ads = &ads;
     services.billing = &billing;

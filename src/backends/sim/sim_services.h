@@ -38,6 +38,8 @@ public:
     explicit SimServices(const SimOptions& options);
     SimServices(const SimServices&) = delete;
     SimServices& operator=(const SimServices&) = delete;
+    /// Empties the installed slots that still point here, so nothing reaches a service that is gone.
+    ~SimServices();
 
     /// Fills the outside-service slots of `services` (ads … notifications); the rest stay as they are.
     void Install(platform::Services& services);

@@ -102,6 +102,18 @@ std::string ParamSpec::Describe() const {
     return what;
 }
 
+double ParamSpec::Limit() const {
+    if (unit == "m") return 50;    // a level is about 17 x 9 m; markers may lie a little outside
+    if (unit == "m/s") return 100; // the character runs 1.7 m/s
+    if (unit == "s") return 3600;
+    return 1000; // s/m, kg, whole numbers and plain factors
+}
+
+std::string ParamSpec::DescribeLimit() const {
+    std::string limit = FormatNumber(Limit());
+    return "must lie within -" + limit + " to " + limit + (unit.empty() ? "" : " " + unit);
+}
+
 float ObjectParams::Number(const std::string& name) const {
     auto it = values_.find(name);
     if (it == values_.end()) return 0;

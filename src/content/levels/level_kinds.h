@@ -43,6 +43,11 @@ struct ParamSpec {
 
     /// "a number > 0", "a whole number from 1 to 3", "true or false", "one of \"blue\", \"pink\"".
     std::string Describe() const;
+    /// The largest magnitude a number may have, by its unit: lengths within a level's world, sane
+    /// speeds, times and masses. Guards the float conversion and the physics against absurd values.
+    double Limit() const;
+    /// "must lie within -50 to 50 m", for messages.
+    std::string DescribeLimit() const;
 };
 
 /// The checked parameters of one object: every parameter of its kind, defaults filled in.

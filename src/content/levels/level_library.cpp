@@ -112,6 +112,17 @@ void LevelLibrary::Reset() {
     c.templates.clear();
 }
 
-std::string LevelLibrary::SolutionPath(int index) { return TheCache().directory + "/" + FileName(index) + ".solution"; }
+std::string LevelLibrary::SolutionPath(int index, platform::Screen screen) {
+    std::string size;
+    if (screen.width != 1280 || screen.height != 720)
+        size = "." + std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    return TheCache().directory + "/" + FileName(index) + size + ".solution";
+}
+
+const std::vector<platform::Screen>& LevelLibrary::SolutionScreens() {
+    static const std::vector<platform::Screen> screens = {{1280, 720},  {1024, 768},  {2160, 1080},
+                                                          {2340, 1080}, {2400, 1080}, {2520, 1080}};
+    return screens;
+}
 
 } // namespace content

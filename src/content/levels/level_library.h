@@ -2,6 +2,7 @@
 
 #include "content/levels/level_file.h"
 #include "platform/game_object.h"
+#include "platform/input.h"
 #include "platform/object_handle.h"
 
 #include <string>
@@ -24,8 +25,11 @@ public:
     static const std::vector<platform::Ref<platform::GameObject>>& Templates();
     /// Forgets what was read, so the next call reads the folder again.
     static void Reset();
-    /// The path of level `index`'s recorded solution (level_NN.solution).
-    static std::string SolutionPath(int index);
+    /// The path of level `index`'s recorded solution for `screen`: level_NN.solution at 1280 × 720,
+    /// level_NN.WxH.solution at every other size (the level is scaled to the screen, its physics not).
+    static std::string SolutionPath(int index, platform::Screen screen = {1280, 720});
+    /// The screens every level carries a recorded solution for: 1280 × 720 first, then 4:3 to 21:9.
+    static const std::vector<platform::Screen>& SolutionScreens();
 };
 
 } // namespace content

@@ -1,5 +1,6 @@
 #include "content/levels/level_loader.h"
 
+#include "json/json_read.h"
 #include "platform/files.h"
 
 #include <nlohmann/json.hpp>
@@ -13,42 +14,42 @@ namespace {
 using nlohmann::json;
 
 // "true" for booleans, 5 for numbers, "abc" with quotes for texts; long values are cut.
-std::string Shown(const json& v) {
-    std::string s = v.dump();
-    if (s.size() > 40) s = s.substr(0, 37) + "...";
-    return s;
-}
+std::string Shown(const json& v) { return jsonread::Shown(v); }
 
-bool CheckValue(const json& v, const ParamSpec& spec, ObjectParams::Value& out) {
+enum class Check { Ok, WrongType, OutOfRange };
+
+Check CheckValue(const json& v, const ParamSpec& spec, ObjectParams::Value& out) {
     switch (spec.type) {
     case ParamType::Number:
     case ParamType::Integer: {
-        if (!v.is_number()) return false;
+        if (!v.is_number()) return Check::WrongType;
         double d = v.get<double>();
-        if (spec.type == ParamType::Integer && d != std::floor(d)) return false;
-        if (spec.hasMin && (spec.minExclusive ? d <= spec.min : d < spec.min)) return false;
-        if (spec.hasMax && d > spec.max) return false;
+        // Past these a float turns into infinity and the physics gives up on the level.
+        if (!std::isfinite(d) || std::fabs(d) > spec.Limit()) return Check::OutOfRange;
+        if (spec.type == ParamType::Integer && d != std::floor(d)) return Check::WrongType;
+        if (spec.hasMin && (spec.minExclusive ? d <= spec.min : d < spec.min)) return Check::WrongType;
+        if (spec.hasMax && d > spec.max) return Check::WrongType;
         out = d;
-        return true;
+        return Check::Ok;
     }
     case ParamType::Bool:
-        if (!v.is_boolean()) return false;
+        if (!v.is_boolean()) return Check::WrongType;
         out = v.get<bool>();
-        return true;
+        return Check::Ok;
     case ParamType::Text:
-        if (!v.is_string()) return false;
+        if (!v.is_string()) return Check::WrongType;
         out = v.get<std::string>();
-        return true;
+        return Check::Ok;
     case ParamType::Choice:
-        if (!v.is_string()) return false;
+        if (!v.is_string()) return Check::WrongType;
         for (const std::string& c : spec.choices)
             if (c == v.get<std::string>()) {
                 out = c;
-                return true;
+                return Check::Ok;
             }
-        return false;
+        return Check::WrongType;
     }
-    return false;
+    return Check::WrongType;
 }
 
 ObjectParams::Value DefaultOf(const ParamSpec& spec) {
@@ -82,10 +83,16 @@ void CheckParams(const json& obj, const std::vector<ParamSpec>& specs, const std
             continue;
         }
         ObjectParams::Value v;
-        if (CheckValue(*it, spec, v))
-            out.Set(spec.name, std::move(v));
-        else
+        switch (CheckValue(*it, spec, v)) {
+        case Check::Ok: out.Set(spec.name, std::move(v)); break;
+        case Check::WrongType:
             problems.push_back(where + ": \"" + spec.name + "\" must be " + spec.Describe() + ", got " + Shown(*it));
+            break;
+        case Check::OutOfRange:
+            problems.push_back(where + ": \"" + spec.name + "\" is out of range: " + spec.DescribeLimit() + ", got " +
+                               Shown(*it));
+            break;
+        }
     }
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         bool known = false;
@@ -95,20 +102,6 @@ void CheckParams(const json& obj, const std::vector<ParamSpec>& specs, const std
             problems.push_back(where + ": unknown field \"" + it.key() + "\"; " + owner + " takes " +
                                ParamNames(specs));
     }
-}
-
-// Line and column (1-based) of byte `offset` in `text`.
-std::string LineColumn(const std::string& text, size_t offset) {
-    int line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return std::to_string(line) + ":" + std::to_string(column);
 }
 
 } // namespace
@@ -129,11 +122,9 @@ bool ParseLevel(const std::string& text, const std::string& displayPath, const K
     out = LevelFile{};
     out.path = displayPath;
     json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        problems.push_back(displayPath + ":" + LineColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": not valid JSON (" +
-                           e.what() + ")");
+    std::string error;
+    if (!jsonread::Parse(text, doc, error)) {
+        problems.push_back(displayPath + ":" + error);
         return false;
     }
     if (!doc.is_object()) {
@@ -158,6 +149,11 @@ bool ParseLevel(const std::string& text, const std::string& displayPath, const K
     }
     if (!objects->is_array()) {
         problems.push_back(displayPath + " (level): \"objects\" must be a list of objects, got " + Shown(*objects));
+        return false;
+    }
+    if (objects->size() > kMaxLevelObjects) {
+        problems.push_back(displayPath + " (level): \"objects\" holds " + std::to_string(objects->size()) +
+                           " objects; a level takes at most " + std::to_string(kMaxLevelObjects));
         return false;
     }
     int players = 0, coins = 0;

@@ -8,6 +8,10 @@
 
 namespace content {
 
+/// A level holds at most this many objects: the largest has about 40, and a frame's cost grows
+/// with the count (100,000 objects take seconds a frame). A file over it is refused whole.
+inline constexpr std::size_t kMaxLevelObjects = 2000;
+
 /// Reads a level from JSON text. Every problem is collected, each naming the file, the JSON path,
 /// the object and the field, what was expected and what was found:
 ///   content/levels/level_03.json /objects/7 (coin): "x" must be a number, got "abc"

@@ -18,6 +18,9 @@ constexpr float kFootY = -0.2f;
 constexpr float kStopperThick = 0.1f;
 // The spike rests 0.1 above the bottom stopper, so it starts free of it.
 constexpr float kBottomStopperY = -0.4f;
+// A spike that never moves stands this much short of its top stopper, so it never touches it (a
+// touch would start the halt and set it moving).
+constexpr float kStandingGap = 0.05f;
 
 platform::GameObject& Stopper(platform::GameObject& base, const char* name, float y, bool isTrigger) {
     platform::GameObject& s = parts::Child(base, name, "ThornStopper", layers::kStopper, {0, y});
@@ -47,7 +50,11 @@ KindSpec TrapSpikeKind() {
         }
         // Child 3: the bottom stopper; child 4: the spike (the boosts panel finds it there).
         Stopper(base, "BottomStopper", kBottomStopperY, !p.Bool("solidBottom"));
-        platform::GameObject& spike = parts::Child(base, "TrapSpike", "Untagged", layers::kHazard, {0, 0});
+        // A spike that never moves stands out of its base by its travel: buried, it could not kill.
+        const float travel = p.Number("travel");
+        const bool moves = p.Bool("isThornATrap");
+        const float spikeY = moves ? 0.f : travel - kStandingGap;
+        platform::GameObject& spike = parts::Child(base, "TrapSpike", "Untagged", layers::kHazard, {0, spikeY});
         parts::Sprite(spike, "trap_spike", kSpikeSize, platform::Color::Rgb(200, 200, 215), 2);
         parts::Box(spike, kKillArea, true);
         parts::MovedBody(spike, platform::FreezeAll);
@@ -55,9 +62,8 @@ KindSpec TrapSpikeKind() {
         parts::Box(foot, kFootSize);
         auto& script = *spike.AddComponent<hazards::TrapSpikeScript>();
         script.isMovingUp = p.Bool("isMovingUp");
-        script.isThornATrap = p.Bool("isThornATrap");
+        script.isThornATrap = moves;
         // The foot's top (0.15 below the spike) meets the top stopper when the spike is up by `travel`.
-        float travel = p.Number("travel");
         Stopper(base, "TopStopper", travel + kFootY + kFootSize.y / 2 + kStopperThick / 2, !p.Bool("solidTop"));
     };
     return k;

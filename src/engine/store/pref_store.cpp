@@ -30,19 +30,25 @@ struct ReadResult {
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
+// A store of this game is a few kilobytes; anything near this is not ours.
+constexpr off_t kMaxFileBytes = 4 << 20;
+
+// Reads a regular file only: a FIFO would block the start for ever and a link to a device could
+// read without end. Opened without blocking so that a FIFO is seen for what it is.
 ReadResult ReadWholeFile(const std::string& path) {
     ReadResult r;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         r.error = errno;
         r.status = r.error == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
         return r;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool known = ::fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) {
+        r.error = !known ? errno : S_ISDIR(st.st_mode) ? EISDIR : S_ISREG(st.st_mode) ? EFBIG : EINVAL;
         ::close(fd);
         r.status = ReadStatus::Unreadable;
-        r.error = EISDIR;
         return r;
     }
     char buf[16384];
@@ -50,6 +56,12 @@ ReadResult ReadWholeFile(const std::string& path) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n > 0) {
             r.data.append(buf, static_cast<std::size_t>(n));
+            if (r.data.size() > static_cast<std::size_t>(kMaxFileBytes)) {
+                ::close(fd);
+                r.error = EFBIG;
+                r.status = ReadStatus::Unreadable;
+                return r;
+            }
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
@@ -62,6 +74,12 @@ ReadResult ReadWholeFile(const std::string& path) {
     ::close(fd);
     r.status = ReadStatus::Ok;
     return r;
+}
+
+std::string ReadErrorText(int error) {
+    if (error == EINVAL) return "not a regular file";
+    if (error == EFBIG) return "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+    return ErrorText(error);
 }
 
 // Writes `data` to `path` and syncs it; on failure `what` names the step and errno is kept.
@@ -111,14 +129,14 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Moves a damaged file to "<path>.damaged-YYYYMMDD-HHMMSS" (then "-2", "-3", … when taken) so that
+// Moves a damaged file to "<path>.damaged-YYYYMMDD-HHMMSS" (or another `why`) (then "-2", "-3", … when taken) so that
 // no earlier damaged copy is ever replaced. Returns the new path, or "" with `error` set.
-std::string SetAside(const std::string& path, std::string& error) {
+std::string SetAside(const std::string& path, std::string& error, const char* why = "damaged") {
     const platform::DateTime now = SystemClock().Now();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute,
                   now.second);
-    const std::string base = path + ".damaged-" + stamp;
+    const std::string base = path + "." + why + "-" + stamp;
     for (int n = 1; n < 1000; ++n) {
         const std::string target = n == 1 ? base : base + "-" + std::to_string(n);
         if (Exists(target)) continue;
@@ -141,6 +159,8 @@ bool PrefStore::Open(const std::string& dataDir) {
     isDirty_ = false;
     isFileSound_ = false;
     isFailing_ = false;
+    isBackupKept_ = false;
+    isBackupFailing_ = false;
     dir_.clear();
     path_.clear();
 
@@ -166,8 +186,16 @@ void PrefStore::Load() {
 
     ReadResult main = ReadWholeFile(path_);
     if (main.status == ReadStatus::Unreadable) {
-        platform::LogWarning(kTag, "cannot read " + path_ + " (" + ErrorText(main.error) +
-                                       "); preferences are kept in memory only");
+        // Neither file is touched again this run: the main one may be readable next time, and the
+        // backup stays the copy it is.
+        std::string line = "cannot read " + path_ + " (" + ReadErrorText(main.error) + ")";
+        ReadResult bak = ReadWholeFile(backup);
+        std::string bakProblem;
+        if (bak.status == ReadStatus::Ok && DecodePrefs(bak.data, values_, bakProblem))
+            line += "; loaded the backup " + backup + " (" + KeyCount(values_.size()) + ")";
+        else
+            values_.clear();
+        platform::LogWarning(kTag, line + "; preferences are kept in memory only");
         dir_.clear();
         path_.clear();
         return;
@@ -194,6 +222,7 @@ void PrefStore::Load() {
         platform::LogWarning(kTag, head + "; loaded the backup " + backup + " (" + KeyCount(values_.size()) + ")");
         return;
     }
+    values_.clear();
     if (problem.empty() && bak.status == ReadStatus::Missing) return; // first start
 
     std::string line = problem.empty() ? path_ + " is missing" : problem;
@@ -203,7 +232,12 @@ void PrefStore::Load() {
         line += "; the backup " + backup + (problem.empty() ? " is damaged (" : " is damaged too (") + bakProblem +
                 "), " + (aside.empty() ? "could not be set aside (" + error + ")" : "set aside as " + aside);
     } else if (bak.status == ReadStatus::Unreadable) {
-        line += "; the backup " + backup + " cannot be read (" + ErrorText(bak.error) + ")";
+        // It may be the player's last sound copy, unreadable only for now: never write over it.
+        std::string error;
+        const std::string aside = SetAside(backup, error, "unreadable");
+        line += "; the backup " + backup + " cannot be read (" + ReadErrorText(bak.error) + "), " +
+                (aside.empty() ? "kept as it is and never replaced (" + error + ")" : "kept aside as " + aside);
+        isBackupKept_ = aside.empty();
     } else {
         line += "; there is no backup";
     }
@@ -220,7 +254,7 @@ bool PrefStore::Flush() {
     const std::string backup = path_ + ".bak";
     std::string what;
     bool ok = WriteDurably(temp, data, what);
-    if (ok && isFileSound_) {
+    if (ok && isFileSound_ && !isBackupKept_) {
         // The current file becomes the backup without copying: link it, then rename the link over
         // the old backup. Where hard links are not allowed, copy it.
         const std::string backupTemp = backup + ".tmp";
@@ -232,7 +266,12 @@ bool PrefStore::Flush() {
             linked = current.status == ReadStatus::Ok && WriteDurably(backupTemp, current.data, ignored);
         }
         // Without a fresh backup the old one stays: still a sound copy, only older.
-        if (linked && ::rename(backupTemp.c_str(), backup.c_str()) != 0) ::unlink(backupTemp.c_str());
+        const bool renamed = linked && ::rename(backupTemp.c_str(), backup.c_str()) == 0;
+        if (linked && !renamed) ::unlink(backupTemp.c_str());
+        if (!renamed && !isBackupFailing_)
+            platform::LogWarning(kTag, "cannot write the backup " + backup + " (" + ErrorText(errno) +
+                                           "); the previous backup, if any, stays");
+        isBackupFailing_ = !renamed;
     }
     if (ok && ::rename(temp.c_str(), path_.c_str()) != 0) {
         what = "cannot rename " + temp + " to " + path_;

@@ -18,8 +18,12 @@ namespace engine {
 ///
 /// On open, a damaged prefs.dat is moved aside as prefs.dat.damaged-YYYYMMDD-HHMMSS (never over an
 /// earlier one) and the backup is loaded if sound, else the store starts empty; one "[store]" line
-/// says which file, what was wrong and what was loaded. Without a usable folder the store keeps
-/// working in memory after one warning.
+/// says which file, what was wrong and what was loaded. A backup that cannot be read is moved aside
+/// as prefs.dat.bak.unreadable-YYYYMMDD-HHMMSS (or, when it cannot be moved, never written over).
+/// When prefs.dat itself cannot be read (a folder, a FIFO, a device, an I/O error) the backup is
+/// loaded if sound and the store runs in memory only, touching neither file. Only regular files of
+/// at most a few MiB are read. Without a usable folder the store keeps working in memory after one
+/// warning.
 class PrefStore final : public platform::Prefs {
 public:
     static constexpr std::string_view kFileName = "prefs.dat";
@@ -70,6 +74,9 @@ private:
     // prefs.dat on disk is a file we loaded or wrote, so the next flush may keep it as the backup.
     bool isFileSound_ = false;
     bool isFailing_ = false;
+    // A backup that could not be read nor set aside: flushes never replace it.
+    bool isBackupKept_ = false;
+    bool isBackupFailing_ = false; // warned once until a backup is written again
 };
 
 } // namespace engine

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 using headless::Hold;
 using platform::TouchPhase;
 
@@ -59,4 +62,40 @@ TEST(Solution, ParsesAndRoundTrips) {
     EXPECT_FALSE(headless::ParseSolution("10 right\nten left\n", "x.solution", steps, error));
     EXPECT_EQ(error, "x.solution:2: frames must be a whole number >= 0, got 'ten'");
     EXPECT_FALSE(headless::ParseSolution("1 left now\n", "x", steps, error));
+}
+
+// A jittered input keeps the order of the holds, moves each change of input by at most the shift,
+// gives the last hold the shift as slack, and is the same for the same seed.
+TEST(Solution, JitterMovesEachChangeOfInputWithinTheShift) {
+    using headless::SolutionStep;
+    const std::vector<SolutionStep> steps = {{10, Hold::Right}, {4, Hold::None}, {2, Hold::Left}, {30, Hold::Right}};
+    auto changes = [](const std::vector<SolutionStep>& s) {
+        std::vector<int> at;
+        int frame = 0;
+        for (const SolutionStep& step : s) at.push_back(frame += step.frames);
+        return at;
+    };
+    platform::Random zero(5);
+    EXPECT_EQ(headless::FormatSolution(headless::JitterSolution(steps, 0, zero)), headless::FormatSolution(steps));
+    bool moved = false;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        platform::Random a(seed), b(seed);
+        std::vector<SolutionStep> jittered = headless::JitterSolution(steps, 3, a);
+        EXPECT_EQ(headless::FormatSolution(jittered), headless::FormatSolution(headless::JitterSolution(steps, 3, b)));
+        // Squeezed steps may vanish, but the holds that stay keep their order.
+        std::vector<Hold> order;
+        for (const SolutionStep& s : jittered) order.push_back(s.hold);
+        EXPECT_EQ(order.front(), Hold::Right);
+        EXPECT_EQ(order.back(), Hold::Right);
+        EXPECT_EQ(changes(jittered).back(), 46 + 3);
+        if (jittered.size() == steps.size()) {
+            std::vector<int> before = changes(steps), after = changes(jittered);
+            for (size_t i = 0; i + 1 < before.size(); ++i) {
+                EXPECT_LE(std::abs(after[i] - before[i]), 3) << "change " << i;
+                moved = moved || after[i] != before[i];
+            }
+        }
+    }
+    EXPECT_TRUE(moved);
 }

@@ -28,7 +28,7 @@ TEST(ServiceConfig, ShippedFileIsSound) {
 
 TEST(ServiceConfig, EachProblemNamesTheFileAndField) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* problem;
     };
     const Case cases[] = {
@@ -52,10 +52,12 @@ TEST(ServiceConfig, EachProblemNamesTheFileAndField) {
         {R"({"links": {"privacyPolicy": "ftp://x"}})", "services.json /links/privacyPolicy: must be an https:// link"},
         {R"({"games": {"serviceId": 482915730264}})", "services.json /games/serviceId: must be a string of digits"},
         {R"({"ads": [1]})", "services.json /ads: must be an object"},
-        {"{\"ads\": {\n  \"bannerAdUnit\": }}", "services.json: not valid JSON"},
+        {"{\"ads\": {\n  \"bannerAdUnit\": }}", "services.json:2:19: not valid JSON"},
+        {R"({"sim": {"adLengthSec": 6e511}})", "services.json:1:1: not readable JSON"},
+        {std::string(100000, '[') + std::string(100000, ']'), "services.json:1:1: nested deeper than 64 levels"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         ServiceConfig config;
         std::vector<std::string> problems = sim::ParseServiceConfig(c.text, "services.json", config);
         ASSERT_EQ(problems.size(), 1u) << Joined(problems);

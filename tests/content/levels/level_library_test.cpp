@@ -69,3 +69,15 @@ TEST_F(LevelLibraryTest, TemplatesAreBuiltOnceWhileTheRuntimeLives) {
     EXPECT_EQ(content::LevelLibrary::Templates()[0].Get(), first);
     EXPECT_EQ(content::LevelLibrary::SolutionPath(0), (dir / "level_00.solution").string());
 }
+
+// 1280 × 720 keeps the plain name; every other size names its own recording.
+TEST_F(LevelLibraryTest, EachScreenSizeHasItsOwnSolutionFile) {
+    struct Case {
+        platform::Screen screen;
+        const char* file;
+    };
+    const Case cases[] = {{{1280, 720}, "level_07.solution"},
+                          {{1024, 768}, "level_07.1024x768.solution"},
+                          {{2400, 1080}, "level_07.2400x1080.solution"}};
+    for (const Case& c : cases) EXPECT_EQ(content::LevelLibrary::SolutionPath(7, c.screen), (dir / c.file).string());
+}

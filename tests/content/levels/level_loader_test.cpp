@@ -148,7 +148,7 @@ TEST(LevelLoader, BrokenJsonNamesLineAndColumn) {
 TEST(LevelLoader, TopLevelMustBeAnObject) {
     std::vector<std::string> problems = Problems("[1, 2]");
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0], "content/levels/level_03.json (level): must be a JSON object, got [1,2]");
+    EXPECT_EQ(problems[0], "content/levels/level_03.json (level): must be a JSON object, got a list of 2 items");
 }
 
 TEST(LevelLoader, AnUnreadableFileIsOneProblem) {
@@ -173,4 +173,63 @@ TEST(KindRegistry, AddedKindsTakeAPositionAndCanBeReplaced) {
     EXPECT_NE(r.Find("laser"), nullptr);
     EXPECT_EQ(r.Find("coin")->params.size(), 3u);
     EXPECT_EQ(r.KnownKinds(), "player, coin, box, slidingBox, panel, pad, laser");
+}
+
+// Files a player or a tester may have changed: each is refused with one message naming the place,
+// and none may crash, abort or exhaust the stack.
+TEST(LevelLoader, HostileFilesAreRefusedWithAMessage) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    std::string manyObjects;
+    for (std::size_t i = 0; i <= content::kMaxLevelObjects; ++i)
+        manyObjects += std::string(i ? ", " : "") + R"({"kind": "coin", "x": 0, "y": 0})";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string message; // the start of the only problem
+    };
+    const Case cases[] = {
+        {"a number too large for a double", "6e511", "content/levels/level_03.json:1:1: not readable JSON"},
+        {"one inside a level", Level(R"({"kind": "box", "x": 1e400, "y": 0})"),
+         "content/levels/level_03.json:1:1: not readable JSON"},
+        {"a position that overflows a float", Level(R"({"kind": "box", "x": 1e39, "y": 0})"),
+         "content/levels/level_03.json /objects/2 (box): \"x\" is out of range: must lie within -50 to 50 m, got "
+         "1e+39"},
+        {"a size outside the world", Level(R"({"kind": "box", "x": 0, "y": 0, "width": 5000})"),
+         "content/levels/level_03.json /objects/2 (box): \"width\" is out of range"},
+        {"a speed that overflows a float", Level(R"({"kind": "slidingBox", "x": 0, "y": 0, "speed": -1e39})"),
+         "content/levels/level_03.json /objects/2 (slidingBox): \"speed\" is out of range: must lie within -100 to "
+         "100 m/s"},
+        {"a placement far away", Level("", R"("worldValue": 1, "levelAreavalue": 4, "PosX": 3e38)"),
+         "content/levels/level_03.json (level): \"PosX\" is out of range"},
+        {"an area number beyond reason", Level("", R"("worldValue": 1, "levelAreavalue": 1e12)"),
+         "content/levels/level_03.json (level): \"levelAreavalue\" is out of range"},
+        {"100,000 nested lists", nested(100000), "content/levels/level_03.json:1:1: nested deeper than 64 levels"},
+        {"nesting inside an object", Level(R"({"kind": "box", "x": 0, "y": 0, "comment": )" + nested(5000) + "}"),
+         "content/levels/level_03.json:1:1: nested deeper than 64 levels"},
+        {"too many objects", Level(manyObjects),
+         "content/levels/level_03.json (level): \"objects\" holds 2003 objects; a level takes at most 2000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> problems = Problems(c.text);
+        ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? std::string("no problem") : problems.back());
+        EXPECT_EQ(problems[0].rfind(c.message, 0), 0u) << problems[0];
+    }
+}
+
+TEST(LevelLoader, MessagesNeverCarryAWholeValue) {
+    // A wrong type with a huge value: the message stays one short line.
+    std::string big(100000, 'a');
+    std::string list = "[0";
+    for (int i = 1; i < 10000; ++i) list += ",0";
+    list += "]";
+    std::vector<std::string> problems =
+        Problems(Level(R"({"kind": "box", "x": [1, 2], "y": ")" + big + R"(", "width": )" + list + "}"));
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0],
+              "content/levels/level_03.json /objects/2 (box): \"x\" must be a number, got a list of 2 items");
+    EXPECT_LT(problems[1].size(), 200u) << problems[1];
+    EXPECT_EQ(
+        problems[2],
+        "content/levels/level_03.json /objects/2 (box): \"width\" must be a number > 0, got a list of 10000 items");
 }

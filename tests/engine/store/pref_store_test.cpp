@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -501,6 +502,91 @@ TEST_F(PrefStoreFile, UnreadableFileKeepsTheStoreInMemory) {
     store.SetInt("A", 1);
     EXPECT_TRUE(store.Flush());
     EXPECT_TRUE(fs::is_directory(main()));
+}
+
+// A sound store written twice, so that both prefs.dat and its backup hold "TotalCoin" = `coins`.
+void WriteStoreWithBackup(const fs::path& dir, int coins) {
+    engine::PrefStore store;
+    ASSERT_TRUE(store.Open(dir.string()));
+    store.SetInt("TotalCoin", coins);
+    store.Flush();
+    store.Flush();
+}
+
+TEST_F(PrefStoreFile, ABackupThatCannotBeReadIsNeverWrittenOver) {
+    // The backup cannot be read at this moment (stood for by a folder holding the intact copy),
+    // and prefs.dat is damaged: the store starts empty, and no later flush may destroy the copy.
+    WriteStoreWithBackup(dir, 70);
+    const std::string intact = ReadFile(backup());
+    fs::remove(backup());
+    fs::create_directories(backup());
+    WriteFile(backup() / "copy", intact);
+    WriteFile(main(), "damaged");
+
+    engine::PrefStore store;
+    ASSERT_TRUE(store.Open(dir.string()));
+    EXPECT_EQ(store.size(), 0u);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].message.find("the backup " + backup().string() + " cannot be read"), std::string::npos)
+        << log.lines()[0].message;
+    EXPECT_NE(log.lines()[0].message.find("kept aside as " + backup().string() + ".unreadable-"), std::string::npos)
+        << log.lines()[0].message;
+    for (int i = 0; i < 3; ++i) {
+        store.SetInt("TotalCoin", i);
+        ASSERT_TRUE(store.Flush());
+    }
+    std::vector<fs::path> kept = FilesStartingWith("prefs.dat.bak.unreadable-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0] / "copy"), intact);
+}
+
+TEST_F(PrefStoreFile, UnreadableFileLoadsTheBackupAndTouchesNeither) {
+    WriteStoreWithBackup(dir, 40);
+    fs::remove(main());
+    fs::create_directories(main()); // cannot be read at all
+    const std::string intact = ReadFile(backup());
+
+    engine::PrefStore store;
+    EXPECT_FALSE(store.Open(dir.string()));
+    EXPECT_EQ(store.GetInt("TotalCoin"), 40);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].message, "cannot read " + main().string() + " (Is a directory); loaded the backup " +
+                                          backup().string() + " (1 key); preferences are kept in memory only");
+    store.SetInt("TotalCoin", 41);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(ReadFile(backup()), intact);
+}
+
+TEST_F(PrefStoreFile, SpecialFilesAreNeverRead) {
+    // Each would block the start for ever or read without end if it were opened as a file.
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+        {"a file far too large",
+         [](const fs::path& p) {
+             WriteFile(p, "x");
+             fs::resize_file(p, 64 << 20);
+         },
+         "larger than 4 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(main());
+        c.make(main());
+        log.Clear();
+        engine::PrefStore store;
+        EXPECT_FALSE(store.Open(dir.string()));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].message.find(std::string("(") + c.reason + ")"), std::string::npos)
+            << log.lines()[0].message;
+        store.SetInt("A", 1);
+        EXPECT_TRUE(store.Flush());
+    }
 }
 
 TEST_F(PrefStoreFile, FailingFlushWarnsOnceAndRetries) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace engine {
+
+/// Content, scenario, solution and data files are small; a file past this is not one of ours.
+inline constexpr std::size_t kMaxTextFileBytes = 16u << 20;
+
+/// Reads a whole regular file of at most `maxBytes`. A FIFO (which would block for ever), a device
+/// (which may read without end) or a folder is refused, as is a larger file. On failure `error` says
+/// why: "cannot be read" (absent or no access), "cannot be read (REASON)", "not a regular file",
+/// "larger than 16 MiB".
+bool ReadTextFile(const std::string& path, std::string& out, std::string& error,
+                  std::size_t maxBytes = kMaxTextFileBytes);
+
+} // namespace engine
