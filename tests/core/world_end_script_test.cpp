@@ -27,7 +27,12 @@ TEST(WorldEndScript, FirstWinOfAWorldsLastLevelShowsThePanelAndKeepsTheRunsCoins
     int coins = core::Managers::Score()->coinsInGame;
     EXPECT_TRUE(s.Shown("worldEndPanel"));
     EXPECT_FALSE(s.Shown("levelEndPopup"));
-    EXPECT_EQ(s.Pref("World3C"), 1);
+    // The key names the world that ends here: the forest's last level, the icy lands' (52) or the game's.
+    const int last = LastLevel();
+    const char* worldKey = last == core::Managers::Level()->SizeOfFirstArena - 1 ? "World1C"
+                           : last == 52                                          ? "World2C"
+                                                                                 : "World3C";
+    EXPECT_EQ(s.Pref(worldKey), 1);
     EXPECT_EQ(s.TextOf("worldEndPanel/Caption"), "Dünya Tamamlandı!");
     EXPECT_EQ(s.Pref("TotalCoin"), 5 + coins);
     int seconds = s.Pref("LevelTime" + std::to_string(LastLevel()));
@@ -82,5 +87,35 @@ TEST(WorldEndScript, NextButtonGoesOnAndShowsAnAdUnlessEarlyInWorldOne) {
         EXPECT_EQ(s.sim->ads.showing() == sim::AdKind::Interstitial, c.showsAd);
         if (c.showsAd) s.sim->ads.Close();
         s.Frames(1);
+    }
+}
+
+TEST(WorldEndScript, TheLastLevelsPanelMarksTheEndOfTheGameOnce) {
+    // Levels and counts relative to the last level of the list.
+    struct Case {
+        const char* what;
+        int level;
+        int levelCount;
+        int certificateBefore; // 0: absent
+        int certificateAfter;  // 0: absent
+    };
+    const Case cases[] = {
+        {"first win of the last level", 0, 0, 0, 1},
+        {"the menu has shown the certificate", 0, 1, 2, 2},
+        {"the last level not yet unlocked", 0, -1, 0, 0},
+        {"another world's end", -1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MonetizedSession s;
+        s.game.prefs.SetInt("LevelCount", LastLevel() + c.levelCount);
+        if (c.certificateBefore) s.game.prefs.SetInt("Certificate", c.certificateBefore);
+        s.Start(LastLevel() + c.level);
+        s.Open(&core::PopupManager::worldEndPanel);
+        s.Frame();
+        if (c.certificateAfter)
+            EXPECT_EQ(s.Pref("Certificate"), c.certificateAfter);
+        else
+            EXPECT_FALSE(s.game.prefs.HasKey("Certificate"));
     }
 }

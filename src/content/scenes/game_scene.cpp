@@ -48,7 +48,6 @@ void LoadClips(core::AudioManager& audio) {
     audio.breakableBox = Clip("break");
     audio.boost = Clip("pad_boost");
     audio.jumpUp = {Clip("bounce")};
-    audio.jumpDown = Clip("bounce_down");
     audio.gameOver = {Clip("gameover1"), Clip("gameover2"), Clip("gameover3")};
     audio.button = Clip("button");
     audio.key = Clip("key");

@@ -1,6 +1,7 @@
 #include "content/scenes/menu_scene.h"
 
 #include "content/levels/level_library.h"
+#include "content/scenes/menu_certificate.h"
 #include "content/scenes/menu_layout.h"
 #include "content/scenes/menu_store.h"
 #include "content/scenes/menu_tutorial.h"
@@ -456,20 +457,6 @@ void BuildExitGame(Menu& m) {
     popup->SetActive(false);
 }
 
-GameObject* BuildCertificate(Menu& m) {
-    // The certificate sits on a canvas of its own: opening it hides the whole main canvas.
-    GameObject* canvas = CreateCanvas(m.scene, "EndGameCnvs", 5);
-    GameObject* endGame = CreateFill(m.scene, canvas, "endGame");
-    m.ui->endGame = endGame;
-    GameObject* card = CreatePopupCard(m.scene, endGame, {900, 620});
-    AddImage(CreateUiObject(m.scene, card, "EndGameImage", {0, 30}, {820, 480}), style::kGold, "certificate_frame");
-    InkLabel(m.scene, card, "playerIdText", {0, -150}, {600, 60}, 40);
-    CreateButton(m.scene, card, Round({0, -265}, "icon_next", style::kGreen, "button_round_green", 96), nullptr,
-                 "ContinueButton");
-    endGame->SetActive(false);
-    return canvas;
-}
-
 void BuildLoading(Menu& m) {
     GameObject* overlay = CreateFill(m.scene, m.canvas, "LoadingPanel");
     auto* shade = overlay->AddComponent<Image>();
@@ -536,7 +523,8 @@ void BuildMenuScene(Scene& scene, const MenuSceneConfig& config) {
     BuildStorePlaceholder(m);
     BuildDailyReward(m);
     BuildExitGame(m);
-    GameObject* certificateCanvas = BuildCertificate(m);
+    GameObject* certificateCanvas = BuildCertificatePanel(scene);
+    m.ui->endGame = certificateCanvas->GetChild(0);
     BuildLoading(m);
     BuildTutorial(scene, *m.ui,
                   {backgroundCanvas->GetComponent<Canvas>(), m.canvas->GetComponent<Canvas>(),
