@@ -3,9 +3,11 @@
 #include "core/audio_manager.h"
 #include "core/boost.h"
 #include "core/falling_box_script.h"
+#include "core/level_manager.h"
 #include "core/managers.h"
 #include "core/spawn_manager.h"
 #include "core/state/pref_keys.h"
+#include "core/world_bounds.h"
 #include "platform/animator.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -33,9 +35,6 @@ constexpr float kTutorialSpeed = 1.9f;
 constexpr float kTutorialJump = 7;
 constexpr int kVibrationMs = 100;
 constexpr float kEffectLifeSec = 1;
-// Level indices where worlds 2 and 3 begin, for the breaking effect.
-constexpr int kFirstWorldTwoLevel = 28;
-constexpr int kLastWorldTwoLevel = 52;
 
 bool TagIs(const platform::GameObject& o, std::initializer_list<const char*> tags) {
     for (const char* t : tags)
@@ -195,10 +194,12 @@ platform::Task PlayerScript::BreakableBoxParticalTimer(platform::Ref<platform::G
     platform::GameObject* b = box.Get();
     if (!spawn || !b) co_return;
     int level = platform::GetPrefs().GetInt(keys::CurrentLevel);
-    platform::Ref<platform::GameObject> effectTemplate =
-        level < kFirstWorldTwoLevel  ? spawn->breakableBoxWorldOnePartical
-        : level > kLastWorldTwoLevel ? spawn->breakableBoxWorldThirdPartical
-                                     : spawn->breakableBoxWorldTwoPartical;
+    // The breaking effect of the level's world, by where the level list puts it.
+    LevelManager* levels = Managers::Level();
+    int world = levels ? WorldBounds::FromTemplates(levels->worldallLevels).WorldOf(level) : 1;
+    platform::Ref<platform::GameObject> effectTemplate = world == 3   ? spawn->breakableBoxWorldThirdPartical
+                                                         : world == 2 ? spawn->breakableBoxWorldTwoPartical
+                                                                      : spawn->breakableBoxWorldOnePartical;
     platform::Ref<platform::GameObject> effect;
     if (auto* t = effectTemplate.Get()) effect = platform::Instantiate(*t, b->GetPosition(), 0);
     PlayBreakSound();

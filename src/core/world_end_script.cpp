@@ -33,6 +33,17 @@ void WorldEndScript::OnEnable() {
         SetLevelTime();
     }
     TotalCoin();
+    MarkEndOfGame();
+}
+
+// The first win of the last level opens this panel, not the level-end popup, so the panel marks the
+// end of the game for the menu's certificate, under the popup's own rule: the last level unlocked,
+// and only once.
+void WorldEndScript::MarkEndOfGame() {
+    platform::Prefs& prefs = platform::GetPrefs();
+    const int last = LevelTemplateCount() - 1;
+    if (last < 0 || prefs.GetInt(keys::CurrentLevel) != last || levelCount < last) return;
+    if (!prefs.HasKey(keys::Certificate)) prefs.SetInt(keys::Certificate, 1);
 }
 
 void WorldEndScript::StartFunc() {

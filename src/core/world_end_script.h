@@ -36,6 +36,8 @@ protected:
     void OnEnable() override;
 
 private:
+    void MarkEndOfGame();
+
     bool isRecorded = false; // the run is recorded once per scene, however often the panel shows
 };
 

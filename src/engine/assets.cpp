@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 
 namespace platform {
@@ -17,7 +18,16 @@ struct Store {
     std::deque<AudioClip> clips;
     std::map<std::string, const Sprite*, std::less<>> spriteByName;
     std::map<std::string, const AudioClip*, std::less<>> clipByName;
+    std::set<std::string, std::less<>> warned; // names already reported missing
 };
+
+// Without any asset of the kind (tests that paint no art) every lookup is a plain box by design.
+template <class Map>
+void WarnMissing(Store& s, const Map& byName, const char* kind, std::string_view name) {
+    if (byName.empty() || s.warned.count(name)) return;
+    s.warned.emplace(name);
+    LogWarning("assets", std::string("no ") + kind + " named '" + std::string(name) + "'");
+}
 
 Store& TheStore() {
     static auto* store = new Store(); // never freed: components of static templates point into it
@@ -53,13 +63,20 @@ const AudioClip* Assets::AddClip(AudioClip clip) {
 const Sprite* Assets::FindSprite(std::string_view name) {
     Store& s = TheStore();
     auto it = s.spriteByName.find(name);
-    return it == s.spriteByName.end() ? nullptr : it->second;
+    if (it != s.spriteByName.end()) return it->second;
+    WarnMissing(s, s.spriteByName, "sprite", name);
+    return nullptr;
 }
 
 const AudioClip* Assets::FindClip(std::string_view name) {
     Store& s = TheStore();
     auto it = s.clipByName.find(name);
-    return it == s.clipByName.end() ? nullptr : it->second;
+    if (it != s.clipByName.end()) return it->second;
+    WarnMissing(s, s.clipByName, "sound clip", name);
+    return nullptr;
 }
+
+bool Assets::HasSprite(std::string_view name) { return TheStore().spriteByName.count(name) != 0; }
+bool Assets::HasClip(std::string_view name) { return TheStore().clipByName.count(name) != 0; }
 
 } // namespace platform

@@ -72,11 +72,11 @@ void LevelMenuSystem::Start() {
     Show(IcyLandBackGround, back == 2);
     Show(CandyLandBackGround, back == 3);
 
-    if (LevelCount >= kFirstLevelOfWorld2 && FirstLandFrame) {
+    if (LevelCount >= worlds.firstLevel[1] && FirstLandFrame) {
         FirstLandFrame->sprite = WorldFrames;
-        if (LevelCount >= kFirstLevelOfWorld3 && SecondLandFrame) {
+        if (LevelCount >= worlds.firstLevel[2] && SecondLandFrame) {
             SecondLandFrame->sprite = WorldFrames;
-            if (LevelCount >= kAllLevels && ThirdLandFrame) ThirdLandFrame->sprite = WorldFrames;
+            if (LevelCount >= worlds.LevelCount() && ThirdLandFrame) ThirdLandFrame->sprite = WorldFrames;
         }
     }
 }

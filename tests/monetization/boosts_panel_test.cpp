@@ -1,7 +1,14 @@
 #include "monetization/boosts_panel_script.h"
 
+#include "content/art/sprite_kit.h"
+#include "content/levels/level_kinds.h"
+#include "content/prefabs/world_kinds.h"
 #include "core/game_manager.h"
+#include "core/level_complete_script.h"
 #include "core/level_manager.h"
+#include "hazards/trap_spike_script.h"
+#include "hazards/turret_script.h"
+#include "support/fixture_levels.h"
 #include "support/monetized_session.h"
 
 #include <gtest/gtest.h>
@@ -13,34 +20,32 @@ using testing_support::MonetizedSession;
 
 namespace {
 
-// Stand for the hazards' components: the panel knows them by type name and timing field only.
-class TurretScript final : public Component {
-    DORVEL_COMPONENT(TurretScript)
-public:
-    bool isOn = true;
-    void fields(Fields& f) override { f.Field("isTimeTurret", isOn); }
-};
-
-class TrapSpikeScript final : public Component {
-    DORVEL_COMPONENT(TrapSpikeScript)
-public:
-    bool isOn = true;
-    void fields(Fields& f) override { f.Field("isTimeSpikeUp", isOn); }
-};
-
 GameObject& Level() { return *core::Managers::Level()->spawnedLevel.Get(); }
+
+// A real hazard of `kind`, built into the placed level as a level file would place it.
+GameObject& AddReal(const char* kind) {
+    content::ObjectParams params;
+    params.Set("x", 3.0);
+    params.Set("y", 2.0);
+    const content::KindSpec* spec = content::LevelKinds().Find(kind);
+    for (const content::ParamSpec& p : spec->params)
+        if (!p.required)
+            params.Set(p.name, p.type == content::ParamType::Bool ? content::ObjectParams::Value(p.flag)
+                                                                  : content::ObjectParams::Value(p.number));
+    const std::size_t before = Level().children().size();
+    spec->build(Level(), params);
+    return *Level().children()[before];
+}
+
+Ref<hazards::TurretScript> AddTurret() { return AddReal("turret").GetComponent<hazards::TurretScript>(); }
+Ref<hazards::TrapSpikeScript> AddTrap() {
+    return AddReal("trapSpike").GetComponentInChildren<hazards::TrapSpikeScript>();
+}
 
 GameObject& AddHazard(const char* name, const char* tag) {
     GameObject* o = Level().CreateChild(name);
     o->tag = tag;
     return *o;
-}
-
-// A trap base: its fifth child is the moving part with the timing.
-TrapSpikeScript& AddTrap() {
-    GameObject& base = AddHazard("Trap", "FireUp");
-    for (int i = 0; i < 4; ++i) base.CreateChild("Part" + std::to_string(i));
-    return *base.CreateChild("MovingPart")->AddComponent<TrapSpikeScript>();
 }
 
 monetization::BoostsPanelScript& Panel() {
@@ -83,13 +88,14 @@ const Boost kBoosts[] = {
     {"NoTurretButton", &monetization::BoostsPanelScript::NoTurretButton,
      &monetization::BoostsPanelScript::isTurretExist,
      [] {
-         Ref<TurretScript> turret = AddHazard("Turret", "Turret").AddComponent<TurretScript>();
-         return std::function<bool()>([turret] { return turret && !turret->isOn; });
+         Ref<hazards::TurretScript> turret = AddTurret();
+         return std::function<bool()>([turret] { return turret && !turret->isTimeTurret; });
      }},
     {"NoSpikeButton", &monetization::BoostsPanelScript::NoSpikeButton, &monetization::BoostsPanelScript::isSpikeExist,
      [] {
-         Ref<TrapSpikeScript> trap = &AddTrap();
-         return std::function<bool()>([trap] { return trap && !trap->isOn; });
+         Ref<hazards::TrapSpikeScript> trap = AddTrap();
+         // Stopped, the moving part removes itself.
+         return std::function<bool()>([trap] { return !trap || !trap->isTimeSpikeUp; });
      }},
     {"NoLaser", &monetization::BoostsPanelScript::NoLaser, &monetization::BoostsPanelScript::isLaserExist,
      [] {
@@ -172,7 +178,7 @@ TEST(BoostsPanelScript, ChecksFindOnlyHazardsThatStillRun) {
     MonetizedSession s;
     s.Start(0);
     AddHazard("Thorns", "Thorn").SetActive(false);
-    AddHazard("Turret", "Turret").AddComponent<TurretScript>()->isOn = false;
+    AddTurret()->isTimeTurret = false;
     AddHazard("Trap", "FireUp"); // its moving part is gone
     AddHazard("Chest", "Frame"); // a chest alone is no key
     AddHazard("Laser", "laser"); // no emitter left
@@ -188,19 +194,21 @@ TEST(BoostsPanelScript, ChecksFindOnlyHazardsThatStillRun) {
 }
 
 TEST(BoostsPanelScript, SkipChoosesTheWorldEndPanelAtAWorldsEnd) {
+    // Two levels per world (tests/fixtures/three_worlds): levels 1, 3 and 5 end worlds 1, 2 and 3.
+    testing_support::FixtureLevels fixture("three_worlds");
     struct Case {
         int level;
         const char* presentKey; // already set before the skip, or ""
         const char* opens;
         std::vector<const char*> written;
     };
-    // World 1 is shortened to three levels; the list's last level ends world 3.
-    const int last = static_cast<int>(content::LevelLibrary::Files().size()) - 1;
-    const Case cases[] = {{2, "", "worldEndPanel", {"SecondArena", "World1C"}},
-                          {2, "World1C", "levelEndPopup", {}},
-                          {last, "", "worldEndPanel", {"World3C"}},
-                          {last, "World3C", "levelEndPopup", {}},
-                          {1, "", "levelEndPopup", {}}};
+    const Case cases[] = {{1, "", "worldEndPanel", {"SecondArena", "World1C"}},
+                          {1, "World1C", "levelEndPopup", {}},
+                          {3, "", "worldEndPanel", {"World2C"}},
+                          {3, "World2C", "levelEndPopup", {}},
+                          {5, "", "worldEndPanel", {"World3C"}},
+                          {5, "World3C", "levelEndPopup", {}},
+                          {2, "", "levelEndPopup", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " with " << c.presentKey);
         MonetizedSession s;
@@ -208,7 +216,6 @@ TEST(BoostsPanelScript, SkipChoosesTheWorldEndPanelAtAWorldsEnd) {
         s.game.prefs.SetInt("LevelCount", c.level);
         if (*c.presentKey) s.game.prefs.SetInt(c.presentKey, 1);
         s.Start(c.level);
-        core::Managers::Level()->SizeOfFirstArena = 3;
         s.Open(&core::PopupManager::boostsPopup);
         Panel().SkipLevelButton();
         s.Frame();
@@ -273,4 +280,48 @@ TEST(BoostsPanelScript, RewardedVideoFromThePanelShowsOnTheBalanceAtOnce) {
     s.Frames(2);
     EXPECT_EQ(s.TextOf("boostsPopup/CoinValue"), "52");
     EXPECT_TRUE(s.Shown("boostsPopup"));
+}
+
+TEST(BoostsPanelScript, TilesShowTheWorldsOwnHazardsAndCaptions) {
+    struct Tile {
+        const char* path;
+        const char* sprite;
+        const char* english;
+        const char* turkish;
+    };
+    struct Case {
+        int world;
+        Tile thorns, turret, monster;
+    };
+    const Case cases[] = {
+        {1,
+         {"NoThornButtonTile", "thorns", "Remove Spikes", "Dikenleri Kaldır"},
+         {"NoTurretButtonTile", "turret_5", "Disable Turrets", "Taretleri Kapat"},
+         {"NoOctobusButtonTile", "octopus_1", "Remove Monsters", "Canavarları Kaldır"}},
+        {2,
+         {"NoThornButtonTile", "thorns", "Remove Spikes", "Dikenleri Kaldır"},
+         {"NoTurretButtonTile", "turret_5", "Disable Turrets", "Taretleri Kapat"},
+         {"NoOctobusButtonTile", "monster_ice_walk_1", "Remove Monsters", "Canavarları Kaldır"}},
+        {3,
+         {"NoThornButtonTile", "thorns_w3", "Remove Candy Spikes", "Dikenleri Kaldır"},
+         {"NoTurretButtonTile", "turret_5_w3", "Disable Candy Turrets", "Taretleri Kapat"},
+         {"NoOctobusButtonTile", "monster_candy_walk_1", "Remove Gummy Monsters", "Canavarları Kaldır"}},
+    };
+    content::art::RegisterSprites(); // the panel takes its pictures from the kit when it is built
+    for (const Case& c : cases)
+        for (bool turkish : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "world " << c.world << (turkish ? ", Turkish" : ", English"));
+            MonetizedSession s;
+            if (turkish) s.game.prefs.SetString("Language", "Turkish");
+            s.Start(0);
+            Level().GetComponent<core::LevelCompleteScript>()->worldValue = c.world;
+            s.Open(&core::PopupManager::boostsPopup);
+            for (const Tile& t : {c.thorns, c.turret, c.monster}) {
+                SCOPED_TRACE(t.path);
+                const Image* picture = s.Find(std::string("boostsPopup/") + t.path + "/Picture")->GetComponent<Image>();
+                ASSERT_NE(picture->sprite, nullptr);
+                EXPECT_EQ(picture->sprite->name, t.sprite);
+                EXPECT_EQ(s.TextOf(std::string("boostsPopup/") + t.path + "/Caption"), turkish ? t.turkish : t.english);
+            }
+        }
 }

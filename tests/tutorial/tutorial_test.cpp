@@ -46,13 +46,14 @@ protected:
         auto* counter = coins ? coins->GetComponent<tutorial::TutorialCoinCounter>() : nullptr;
         return counter ? counter->coinCounter : -1;
     }
-    /// Puts the character on coin `i` for two frames, then far from every coin.
+    /// Puts the character on coin `i` for two frames, then far from every coin (when the last coin
+    /// has not removed the practice level with it: a handle, not a pointer, tells).
     void Touch(int i) {
-        platform::GameObject* player = Level()->FindDescendant("playerrrr");
-        ASSERT_NE(player, nullptr);
+        platform::Ref<platform::GameObject> player = Level()->FindDescendant("playerrrr");
+        ASSERT_TRUE(player);
         player->SetPosition(Coin(i)->GetPosition());
         Frames(2);
-        player->SetPosition({-4.5f, 2, 0});
+        if (player) player->SetPosition({-4.5f, 2, 0});
         Frames(1);
     }
     void EnterPractice() {
@@ -136,12 +137,12 @@ TEST_F(Tutorial, EachEntryPlacesAFreshCopyWithThreeCoins) {
     EXPECT_NEAR(Level()->GetPosition().x, 1.16f, 1e-5f);
     Touch(0);
     EXPECT_EQ(Counter(), 1);
-    platform::GameObject* first = Level();
+    platform::Ref<platform::GameObject> first = Level();
     ASSERT_TRUE(Press("TutorialButton"));
     Frames(1);
     EXPECT_EQ(Level(), nullptr);
+    EXPECT_FALSE(first) << "the first copy is gone";
     EnterPractice();
-    EXPECT_NE(Level(), first);
     EXPECT_EQ(Counter(), 0);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Coin(i) && Coin(i)->activeInHierarchy()) << i;
     // The practice level shows the world: the menu's canvases are off while it is played.

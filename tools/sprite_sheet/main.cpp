@@ -117,6 +117,12 @@ int SaveMock(const std::vector<platform::Sprite>& sprites, int world, const std:
         return nullptr;
     };
     const std::string w = "_w" + std::to_string(world);
+    // The world's own version of a piece where the kit has one, as the prefabs pick it.
+    auto own = [&](const std::string& name) {
+        for (const platform::Sprite& s : sprites)
+            if (s.name == name + w) return s.name;
+        return name;
+    };
     const platform::Sprite* bg = find("background" + w);
     if (!bg) return 1;
     platform::Bitmap screen;
@@ -138,26 +144,29 @@ int SaveMock(const std::vector<platform::Sprite>& sprites, int world, const std:
     const Placement props[] = {
         {3.5f, 2.5f, "box" + w},
         {4.5f, 2.5f, "box" + w},
-        {4.f, 3.5f, "breakable_box"},
+        {4.f, 3.5f, own("breakable_box")},
         {6.5f, 2.25f, "bounce_pad"},
-        {9.5f, 4.5f, "moving_platform"},
+        {9.5f, 4.5f, own("moving_platform")},
         {13.5f, 2.5f, "sliding_box"},
         {14.5f, 2.5f, "frame_chest"},
-        {16.5f, 2.5f, "turret_3"},
-        {12.f, 2.2f, "thorns"},
+        {16.5f, 2.5f, own("turret_3")},
+        {12.f, 2.2f, own("thorns")},
         {4.f, 4.6f, "coin"},
         {9.5f, 5.6f, "coin"},
         {14.5f, 3.6f, "coin"},
         {11.f, 6.5f, "coin"},
         {7.f, 6.f, "key"},
         {6.5f, 3.7f, "player_rise_right"},
-        {18.5f, 2.45f, "monster_walk_1"},
+        {18.5f, 2.45f,
+         world == 2   ? "monster_ice_walk_1"
+         : world == 3 ? "monster_candy_walk_1"
+                      : "monster_walk_1"},
         {2.f, 6.5f, "jump_booster_blue"},
         {17.5f, 6.5f, "laser_emitter"},
         {16.f, 4.4f, "slimer_idle"},
         {15.f, 6.f, "octopus_1"},
-        {1.5f, 2.5f, "spike_base"},
-        {1.5f, 3.1f, "trap_spike"},
+        {1.5f, 2.5f, own("spike_base")},
+        {1.5f, 3.1f, own("trap_spike")},
         {16.f, 2.5f, "pink_panel"},
         {19.f, 5.f, "blue_panel"},
     };

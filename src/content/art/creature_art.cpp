@@ -101,6 +101,23 @@ void PaintMonster(Canvas& c, int frame, Color fur, Color horn) {
                Hex(0xffffff));
 }
 
+// Candy land's monster: a strawberry gummy with mint horns and sprinkles on its crown.
+void PaintCandyMonster(Canvas& c, int frame) {
+    PaintMonster(c, frame, Hex(0xff7fbf), Hex(0x8ff0d8));
+    const float W = c.w(), H = c.h();
+    const float bob = frame ? 3.f : 0.f;
+    const Color sprinkle[] = {Hex(0xfff06a), Hex(0xffffff), Hex(0x7ee8d0), Hex(0x9b6bff)};
+    const Vector2 spots[] = {{0.3f, 0.36f},  {0.42f, 0.3f},  {0.58f, 0.3f}, {0.7f, 0.36f},
+                             {0.26f, 0.55f}, {0.74f, 0.55f}, {0.32f, 0.7f}, {0.68f, 0.7f}};
+    for (int i = 0; i < 8; ++i) {
+        Vector2 a{W * spots[i].x, H * spots[i].y + bob};
+        float ang = Hash01(i, 23) * 3;
+        Vector2 d{std::cos(ang) * 3.5f, std::sin(ang) * 3.5f};
+        c.Fill(Capsule{a - d, a + d, 2.4f}, InkOf(Hex(0xff7fbf)));
+        c.Fill(Capsule{a - d, a + d, 1.6f}, sprinkle[i % 4]);
+    }
+}
+
 void PaintOctopus(Canvas& c, int frame) {
     const float W = c.w(), H = c.h();
     const Color skin = Hex(0xb05ae8);
@@ -145,6 +162,8 @@ void AddCreatureSprites(SpriteList& list) {
         list.Add("monster_ice_walk_" + std::to_string(f + 1), 112, 112,
                  [f](Canvas& c) { PaintMonster(c, f, Hex(0xd8f0ff), Hex(0x6ab8f0)); });
     }
+    for (int f = 0; f < 2; ++f)
+        list.Add("monster_candy_walk_" + std::to_string(f + 1), 112, 112, [f](Canvas& c) { PaintCandyMonster(c, f); });
     for (int f = 0; f < 2; ++f)
         list.Add("octopus_" + std::to_string(f + 1), 128, 128, [f](Canvas& c) { PaintOctopus(c, f); });
 }

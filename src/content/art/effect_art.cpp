@@ -44,6 +44,20 @@ void PaintShard(Canvas& c, int variant, Color base) {
          {.outlinePx = 2, .shadowAlpha = 0.2f, .shadowDropPx = 1.5f, .shadowBlurPx = 2, .gloss = 0.3f});
 }
 
+// A splinter of ice: pale, see-through, with a bright edge.
+void PaintIceShard(Canvas& c, int variant) {
+    PaintShard(c, variant, Hex(0xbfe8ff));
+    const float S = c.w();
+    c.Fill(Capsule{{S * 0.35f, S * 0.3f}, {S * 0.55f, S * 0.5f}, 1.5f}, Hex(0xffffff, 0.85f));
+}
+
+// A chunk of the chocolate block, or a flake of its pink icing, with a sprinkle.
+void PaintCandyShard(Canvas& c, int variant) {
+    PaintShard(c, variant, variant == 1 ? Hex(0xff8fc8) : Hex(0x9a5532));
+    const float S = c.w();
+    c.Fill(Capsule{{S * 0.4f, S * 0.45f}, {S * 0.56f, S * 0.4f}, 1.6f}, variant == 1 ? Hex(0xfff06a) : Hex(0xff8fc0));
+}
+
 void PaintDot(Canvas& c) {
     const float S = c.w();
     const Vector2 m{S / 2, S / 2};
@@ -60,6 +74,10 @@ void AddEffectSprites(SpriteList& list) {
     }
     list.Add("pink_shard", 32, 32, [](Canvas& c) { PaintShard(c, 0, Hex(0xff7ab8)); });
     list.Add("blue_shard", 32, 32, [](Canvas& c) { PaintShard(c, 2, Hex(0x4fb4ff)); });
+    for (int i = 0; i < 3; ++i) {
+        list.Add("ice_shard_" + std::to_string(i + 1), 32, 32, [i](Canvas& c) { PaintIceShard(c, i); });
+        list.Add("candy_shard_" + std::to_string(i + 1), 32, 32, [i](Canvas& c) { PaintCandyShard(c, i); });
+    }
     list.Add("particle_dot", 32, 32, PaintDot);
 }
 

@@ -41,24 +41,65 @@ void PaintLaserBeam(Canvas& c) {
     }
 }
 
+// The turret's colours: a red machine in the forest and on ice, a gumdrop with peppermint barrels
+// in candy land. The countdown pips stay the same everywhere: they are what the player reads.
+struct TurretLook {
+    Color body, barrel, screenInk;
+    bool candy;
+};
+constexpr TurretLook kMachineTurret{Hex(0xe05a4a), Hex(0x535b70), Hex(0x2a1820), false};
+constexpr TurretLook kCandyTurret{Hex(0xff6fb4), Hex(0xfff4f8), Hex(0x4a1e1a), true};
+
+void PaintTurretBarrel(Canvas& c, const TurretLook& look, int side) {
+    const float S = c.w();
+    float x = side < 0 ? 4 : S * 0.72f;
+    RoundRect barrel{x, S * 0.4f, S * 0.24f, S * 0.2f, 5};
+    Blob(c, barrel, look.barrel, {.outlinePx = 3, .gloss = 0.35f});
+    if (look.candy) {
+        // Peppermint stripes slanting across the barrel.
+        for (int i = -1; i < 4; ++i) {
+            float x0 = barrel.x + i * S * 0.075f;
+            Polygon stripe{{{x0, barrel.y + barrel.h},
+                            {x0 + S * 0.035f, barrel.y + barrel.h},
+                            {x0 + S * 0.085f, barrel.y},
+                            {x0 + S * 0.05f, barrel.y}}};
+            c.Fill(Intersect(stripe, Grow(barrel, -1)), Hex(0xf03a5a));
+        }
+        c.Fill(Intersect(RoundRect{barrel.x, barrel.y + 3, barrel.w, 4, 2}, barrel), Hex(0xffffff, 0.5f), 2);
+    }
+    c.Fill(RoundRect{side < 0 ? x : x + S * 0.24f - 8, S * 0.38f, 8, S * 0.24f, 3},
+           look.candy ? Hex(0x5a2a1a) : Hex(0x2a2e40));
+}
+
 // `lit` pips of five glow green; -1 paints the body with a dark display.
-void PaintTurret(Canvas& c, int lit) {
+void PaintTurret(Canvas& c, int lit, const TurretLook& look) {
     const float S = c.w();
     // Barrels on both sides: it fires left and right at once.
-    for (int side : {-1, 1}) {
-        float x = side < 0 ? 4 : S * 0.72f;
-        RoundRect barrel{x, S * 0.4f, S * 0.24f, S * 0.2f, 5};
-        Blob(c, barrel, Darker(kSteel, 0.25f), {.outlinePx = 3, .gloss = 0.35f});
-        c.Fill(RoundRect{side < 0 ? x : x + S * 0.24f - 8, S * 0.38f, 8, S * 0.24f, 3}, Hex(0x2a2e40));
-    }
+    for (int side : {-1, 1}) PaintTurretBarrel(c, look, side);
     RoundRect body{S * 0.18f, S * 0.14f, S * 0.64f, S * 0.78f, 18};
-    Blob(c, body, Hex(0xe05a4a), {.outlinePx = 3, .gloss = 0.4f});
-    // Rivets and a dark base band.
-    c.Fill(Intersect(RoundRect{body.x, body.y + body.h * 0.82f, body.w, body.h, 0}, body), Hex(0x5a1a20, 0.45f));
-    for (float x : {body.x + 10, body.x + body.w - 10}) c.Fill(Circle{{x, body.y + 10}, 3}, Hex(0xffd0c0, 0.8f));
+    if (look.candy) {
+        // A gumdrop: rounder on top, sugar crystals on the skin, a cherry on the crown.
+        RoundRect drop{S * 0.17f, S * 0.16f, S * 0.66f, S * 0.76f, S * 0.26f};
+        Blob(c, drop, look.body, {.outlinePx = 3, .gloss = 0.45f});
+        for (int i = 0; i < 16; ++i) {
+            Vector2 q{drop.x + drop.w * (0.1f + 0.8f * Hash01(i, 71)),
+                      drop.y + drop.h * (0.12f + 0.8f * Hash01(i, 73))};
+            if (q.x > S * 0.33f && q.x < S * 0.67f && q.y > S * 0.22f && q.y < S * 0.82f) continue;
+            c.Fill(Intersect(Circle{q, 2.2f}, Grow(drop, -3)), Hex(0xffffff, 0.7f));
+        }
+        c.Fill(Intersect(RoundRect{drop.x, drop.y + drop.h * 0.86f, drop.w, drop.h, 0}, drop), Hex(0x8a1a4a, 0.4f));
+        Vector2 cherry{S * 0.56f, S * 0.11f};
+        c.Fill(Capsule{{cherry.x, cherry.y}, {cherry.x + S * 0.07f, cherry.y - S * 0.09f}, 2.2f}, Hex(0x3a6a2a));
+        Blob(c, Circle{cherry, S * 0.075f}, Hex(0xe8203a), {.outlinePx = 2.5f, .shadowAlpha = 0.25f, .gloss = 0.6f});
+    } else {
+        Blob(c, body, look.body, {.outlinePx = 3, .gloss = 0.4f});
+        // Rivets and a dark base band.
+        c.Fill(Intersect(RoundRect{body.x, body.y + body.h * 0.82f, body.w, body.h, 0}, body), Hex(0x5a1a20, 0.45f));
+        for (float x : {body.x + 10, body.x + body.w - 10}) c.Fill(Circle{{x, body.y + 10}, 3}, Hex(0xffd0c0, 0.8f));
+    }
     // Display window with five pips in a column.
     RoundRect screen{S * 0.36f, S * 0.24f, S * 0.28f, S * 0.56f, 8};
-    c.Fill(Grow(screen, 2.5f), Hex(0x2a1820));
+    c.Fill(Grow(screen, 2.5f), look.screenInk);
     c.Fill(screen, Paint::Vertical(screen.y, screen.y + screen.h, Hex(0x1a2a2a), Hex(0x0e1818)));
     for (int i = 0; i < 5; ++i) {
         // The lowest pip goes out last, so the column drains from the top.
@@ -95,40 +136,62 @@ void PaintMuzzleFlash(Canvas& c) {
     c.Fill(Circle{m, S * 0.12f}, Hex(0xffffff));
 }
 
-void PaintTrapSpike(Canvas& c) {
+// The trap's colours: steel teeth on a purple bar, or candy land's peppermint teeth on chocolate.
+struct SpikeLook {
+    Color tooth, toothShade, face, bar, ink;
+    bool striped;
+};
+constexpr SpikeLook kSteelSpikes{Hex(0xf0f4ff), Hex(0x9aa4c0), Hex(0x4a5070, 0.4f),
+                                 Hex(0x8a5ac8), Hex(0x2a2e40), false};
+constexpr SpikeLook kCandySpikes{Hex(0xffffff), Hex(0xffd0e0), Hex(0xc83060, 0.25f),
+                                 Hex(0x8a4a2a), Hex(0x4a1020), true};
+
+void PaintTrapSpike(Canvas& c, const SpikeLook& look) {
     const float W = c.w(), H = c.h();
     RoundRect bar{4, H * 0.64f, W - 8, H * 0.3f, 6};
     Polygon teeth = Spikes(8, W - 8, H * 0.7f, 5, 5);
     c.Shadow(teeth, {0, 3}, 4, Hex(0x101020, 0.3f));
-    c.Fill(Grow(teeth, 2.5f), Hex(0x2a2e40));
-    c.Fill(teeth, Paint::Linear({0, 0}, {W / 10, 0}, Hex(0xf0f4ff), Hex(0x9aa4c0)));
+    c.Fill(Grow(teeth, 2.5f), look.ink);
+    c.Fill(teeth, Paint::Linear({0, 0}, {W / 10, 0}, look.tooth, look.toothShade));
+    if (look.striped)
+        for (int k = 0; k < 3; ++k) {
+            float y0 = H * (0.18f + 0.17f * k);
+            c.Fill(Intersect(teeth, Polygon{{{0, y0 + 6}, {W, y0 - 2}, {W, y0 + 4}, {0, y0 + 12}}}), Hex(0xf0305a));
+        }
     // Shade the right face of every tooth.
     for (int i = 0; i < 5; ++i) {
         float x0 = 8 + (W - 16) * i / 5, x1 = 8 + (W - 16) * (i + 1) / 5;
-        c.Fill(Polygon{{{(x0 + x1) / 2, 5}, {x1, H * 0.7f}, {(x0 + x1) / 2, H * 0.7f}}}, Hex(0x4a5070, 0.4f));
+        c.Fill(Polygon{{{(x0 + x1) / 2, 5}, {x1, H * 0.7f}, {(x0 + x1) / 2, H * 0.7f}}}, look.face);
     }
-    Blob(c, bar, Hex(0x8a5ac8), {.outlinePx = 2.5f, .shadowAlpha = 0.2f, .gloss = 0.35f});
-    for (int i = 0; i < 4; ++i) c.Fill(Circle{{W * (0.15f + 0.233f * i), bar.y + bar.h / 2}, 3}, Hex(0xe8d8ff));
+    Blob(c, bar, look.bar, {.outlinePx = 2.5f, .shadowAlpha = 0.2f, .gloss = 0.35f});
+    for (int i = 0; i < 4; ++i)
+        c.Fill(Circle{{W * (0.15f + 0.233f * i), bar.y + bar.h / 2}, 3}, look.striped ? Hex(0xff8fc0) : Hex(0xe8d8ff));
 }
 
 // The base shows three lamps; each fill image lights one lamp at the same place, so the fill
 // sprites are laid exactly over the base.
 Vector2 LampCentre(Canvas& c, int i) { return {c.w() * (0.28f + 0.22f * i), c.h() * 0.52f}; }
 
-void PaintSpikeBase(Canvas& c) {
+// `candy`: a pink gumdrop box with a peppermint band instead of the grey machine with its warning band.
+void PaintSpikeBase(Canvas& c, bool candy) {
     const float W = c.w(), H = c.h();
     RoundRect body{4, 6, W - 8, H - 14, 12};
-    Blob(c, body, Hex(0x5a6078), {.outlinePx = 3, .gloss = 0.3f});
-    c.Fill(Intersect(RoundRect{0, body.y, W, 8, 0}, body), Hex(0xffd23f));
+    Blob(c, body, candy ? Hex(0xff7fbf) : Hex(0x5a6078), {.outlinePx = 3, .gloss = 0.3f});
+    RoundRect band{0, body.y, W, 8, 0};
+    c.Fill(Intersect(band, body), candy ? Hex(0xffffff) : Hex(0xffd23f));
     for (int i = 0; i < 6; ++i) {
         float x = body.x + i * 22.f;
-        c.Fill(Intersect(Polygon{{{x, body.y + 8}, {x + 10, body.y + 8}, {x + 18, body.y}, {x + 8, body.y}}},
-                         RoundRect{0, body.y, W, 8, 0}),
-               Hex(0x2a2430, 0.8f));
+        c.Fill(Intersect(
+                   Intersect(Polygon{{{x, body.y + 8}, {x + 10, body.y + 8}, {x + 18, body.y}, {x + 8, body.y}}}, band),
+                   body),
+               candy ? Hex(0xf0305a) : Hex(0x2a2430, 0.8f));
     }
+    if (candy)
+        for (int i = 0; i < 5; ++i)
+            c.Fill(Circle{{W * (0.17f + 0.165f * i), H * (i % 2 ? 0.8f : 0.3f)}, 2.2f}, Hex(0xffffff, 0.7f));
     for (int i = 0; i < 3; ++i) {
         Vector2 p = LampCentre(c, i);
-        c.Fill(Circle{p, 12}, Hex(0x22222e));
+        c.Fill(Circle{p, 12}, candy ? Hex(0x4a1020) : Hex(0x22222e));
         c.Fill(Circle{p, 9}, Paint::Radial({p.x - 2, p.y - 2}, 10, Hex(0x585a6a), Hex(0x34343f)));
     }
 }
@@ -172,21 +235,94 @@ void PaintThorns(Canvas& c) {
     }
 }
 
+// A jelly bean: what the candy turret fires.
+void PaintJellyBean(Canvas& c) {
+    const float W = c.w(), H = c.h();
+    c.Fill(Capsule{{H / 2, H / 2}, {W - H / 2, H / 2}, H * 0.5f},
+           Paint::Radial({W * 0.6f, H / 2}, W * 0.5f, Hex(0xffd0f0, 0.55f), Hex(0xff60b0, 0)));
+    Capsule bean{{H * 0.75f, H * 0.52f}, {W - H * 0.7f, H * 0.48f}, H * 0.3f};
+    Blob(c, bean, Hex(0xff4fa0), {.outlinePx = 2, .shadow = false, .gloss = 0.6f});
+    c.Fill(Circle{{W * 0.42f, H * 0.56f}, 1.6f}, Hex(0xffffff, 0.8f));
+    c.Fill(Circle{{W * 0.6f, H * 0.46f}, 1.4f}, Hex(0xfff06a));
+}
+
+// Rock-candy spikes out of a fudge bed: striped, sharp and bright, so they read as danger on the
+// pink ground.
+void PaintCandyThorns(Canvas& c) {
+    const float W = c.w(), H = c.h();
+    const Color ink = Hex(0x3a1030);
+    RoundRect fudge{4, H * 0.62f, W - 8, H * 0.32f, H * 0.14f};
+    for (int i = 0; i < 7; ++i) {
+        float x = W * (0.1f + 0.133f * i), y = H * 0.72f;
+        float lean = (Hash01(i, 15) - 0.5f) * 12;
+        float tip = H * (0.04f + 0.1f * Hash01(i, 17));
+        Polygon t{{{x - 9, y}, {x + lean, tip}, {x + 9, y}}};
+        c.Fill(Grow(t, 2.2f), ink);
+        c.Fill(t, Paint::Vertical(tip, y, Hex(0xffffff), Hex(0xffd8ec)));
+        // Two red candy stripes wrap each spike.
+        for (int k = 0; k < 2; ++k) {
+            float y0 = tip + (y - tip) * (0.3f + 0.32f * k);
+            c.Fill(Intersect(t, Polygon{{{0, y0 + 5}, {W, y0 - 1}, {W, y0 + 4}, {0, y0 + 10}}}), Hex(0xf0305a));
+        }
+        c.Fill(Intersect(t, Capsule{{x - 3, y - 4}, {x + lean * 0.5f - 1, tip + (y - tip) * 0.4f}, 1.4f}),
+               Hex(0xffffff, 0.8f));
+    }
+    Blob(c, fudge, Hex(0x7a3a22), {.outlinePx = 2.5f, .shadowAlpha = 0.25f, .gloss = 0.25f});
+    const Color sprinkle[] = {Hex(0xfff06a), Hex(0x7ee8d0), Hex(0xffffff), Hex(0xff8fc0)};
+    for (int i = 0; i < 9; ++i) {
+        Vector2 a{W * (0.09f + 0.1f * i), fudge.y + fudge.h * (0.35f + 0.3f * Hash01(i, 19))};
+        float ang = Hash01(i, 21) * 3;
+        Vector2 d{std::cos(ang) * 3.5f, std::sin(ang) * 3.5f};
+        c.Fill(Capsule{a - d, a + d, 1.6f}, sprinkle[i % 4]);
+    }
+}
+
+// Icicle spikes out of a frozen bed: sharp, white-tipped, outlined in deep blue against the snow.
+void PaintIceThorns(Canvas& c) {
+    const float W = c.w(), H = c.h();
+    const Color ink = Hex(0x14305a);
+    RoundRect bed{4, H * 0.64f, W - 8, H * 0.3f, H * 0.14f};
+    for (int i = 0; i < 8; ++i) {
+        float x = W * (0.08f + 0.12f * i), y = H * 0.74f;
+        float lean = (Hash01(i, 25) - 0.5f) * 14;
+        float tip = H * (0.03f + 0.12f * Hash01(i, 27));
+        Polygon t{{{x - 8, y}, {x + lean, tip}, {x + 8, y}}};
+        c.Fill(Grow(t, 2.2f), ink);
+        c.Fill(t, Paint::Vertical(tip, y, Hex(0xffffff), Hex(0x8fd0f8)));
+        // The shaded right face and a glint on the left.
+        c.Fill(Intersect(t, Polygon{{{x + lean, tip}, {x + 8, y}, {x + lean * 0.3f, y}}}), Hex(0x4a90d0, 0.45f));
+        c.Fill(Intersect(t, Capsule{{x - 3, y - 4}, {x + lean * 0.6f - 1, tip + (y - tip) * 0.35f}, 1.3f}),
+               Hex(0xffffff, 0.9f));
+    }
+    Blob(c, bed, Hex(0x3a6aa8), {.outlinePx = 2.5f, .shadowAlpha = 0.25f, .gloss = 0.35f});
+    for (int i = 0; i < 7; ++i)
+        c.Fill(Circle{{W * (0.12f + 0.125f * i), bed.y + bed.h * (0.35f + 0.3f * Hash01(i, 31))}, 2},
+               Hex(0xe8f8ff, 0.8f));
+}
+
 } // namespace
 
 void AddHazardSprites(SpriteList& list) {
     list.Add("laser_emitter", 96, 96, PaintLaserEmitter);
     list.Add("laser_beam", 64, 32, PaintLaserBeam);
-    list.Add("turret_body", 128, 128, [](Canvas& c) { PaintTurret(c, -1); });
-    for (int n = 5; n >= 1; --n)
-        list.Add("turret_" + std::to_string(n), 128, 128, [n](Canvas& c) { PaintTurret(c, n); });
+    list.Add("turret_body", 128, 128, [](Canvas& c) { PaintTurret(c, -1, kMachineTurret); });
+    list.Add("turret_body_w3", 128, 128, [](Canvas& c) { PaintTurret(c, -1, kCandyTurret); });
+    for (int n = 5; n >= 1; --n) {
+        list.Add("turret_" + std::to_string(n), 128, 128, [n](Canvas& c) { PaintTurret(c, n, kMachineTurret); });
+        list.Add("turret_" + std::to_string(n) + "_w3", 128, 128, [n](Canvas& c) { PaintTurret(c, n, kCandyTurret); });
+    }
     list.Add("bullet", 48, 24, PaintBullet);
+    list.Add("bullet_w3", 48, 24, PaintJellyBean);
     list.Add("muzzle_flash", 64, 64, PaintMuzzleFlash);
-    list.Add("trap_spike", 128, 64, PaintTrapSpike);
-    list.Add("spike_base", 128, 64, PaintSpikeBase);
+    list.Add("trap_spike", 128, 64, [](Canvas& c) { PaintTrapSpike(c, kSteelSpikes); });
+    list.Add("trap_spike_w3", 128, 64, [](Canvas& c) { PaintTrapSpike(c, kCandySpikes); });
+    list.Add("spike_base", 128, 64, [](Canvas& c) { PaintSpikeBase(c, false); });
+    list.Add("spike_base_w3", 128, 64, [](Canvas& c) { PaintSpikeBase(c, true); });
     for (int i = 0; i < 3; ++i)
         list.Add("spike_fill_" + std::to_string(i + 1), 128, 64, [i](Canvas& c) { PaintSpikeFill(c, i); });
     list.Add("thorns", 128, 48, PaintThorns);
+    list.Add("thorns_w2", 128, 48, PaintIceThorns);
+    list.Add("thorns_w3", 128, 48, PaintCandyThorns);
 }
 
 } // namespace content::art

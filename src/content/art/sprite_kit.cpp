@@ -22,7 +22,7 @@ std::vector<platform::Sprite> MakeSprites() {
 
 void RegisterSprites() {
     for (platform::Sprite& s : MakeSprites())
-        if (!platform::Assets::FindSprite(s.name)) platform::Assets::AddSprite(std::move(s));
+        if (!platform::Assets::HasSprite(s.name)) platform::Assets::AddSprite(std::move(s));
 }
 
 } // namespace content::art

@@ -88,6 +88,22 @@ void PaintUnderground(Canvas& c, const WorldPalette& p, int world) {
     }
 }
 
+// Candy land's upright wall: a peppermint stick, drawn for the usual 9-unit wall and stretched to
+// other heights.
+void PaintPeppermintPole(Canvas& c) {
+    const float W = c.w(), H = c.h();
+    RoundRect pole{4, 4, W - 8, H - 8, (W - 8) / 2};
+    Blob(c, pole, Hex(0xfff4f8), {.outlinePx = 3, .shadow = false, .gloss = 0});
+    const float period = W * 1.4f, band = W * 0.45f;
+    for (float y = -W; y < H + W; y += period) {
+        Polygon stripe{{{0, y + W * 0.6f}, {W, y}, {W, y + band}, {0, y + W * 0.6f + band}}};
+        c.Fill(Intersect(stripe, pole), Paint::Linear({0, 0}, {W, 0}, Hex(0xff4a6a), Hex(0xc8203f)));
+    }
+    // Round shading across the stick and a long shine down its left side.
+    c.Fill(Intersect(RoundRect{W * 0.62f, 0, W, H, 0}, Grow(pole, -1)), Hex(0x6a1030, 0.18f));
+    c.Fill(RoundRect{W * 0.24f, W * 0.4f, W * 0.14f, H - W * 0.8f, W * 0.07f}, Hex(0xffffff, 0.55f), 2);
+}
+
 } // namespace
 
 void AddTerrainSprites(SpriteList& list) {
@@ -105,6 +121,7 @@ void AddTerrainSprites(SpriteList& list) {
         });
         list.Add("underground_" + suffix, 256, 64, [world](Canvas& c) { PaintUnderground(c, Palette(world), world); });
     }
+    list.Add("wall_w3", 48, 1152, PaintPeppermintPole);
 }
 
 } // namespace content::art

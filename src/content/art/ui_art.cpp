@@ -163,6 +163,43 @@ void PaintCertificate(Canvas& c) {
     // Nothing sits in the middle bands: nine-slicing stretches them.
 }
 
+// A red ribbon for a title, its folded tails tucked behind both ends.
+void PaintRibbon(Canvas& c) {
+    const float W = c.w(), H = c.h();
+    const Color red = Hex(0xe8405a);
+    for (int side : {-1, 1}) {
+        float x0 = side < 0 ? 6 : W - 6, x1 = side < 0 ? W * 0.16f : W * 0.84f;
+        Polygon tail{
+            {{x0, H * 0.34f}, {x1, H * 0.34f}, {x1, H * 0.9f}, {x0, H * 0.9f}, {x0 - side * W * 0.05f, H * 0.62f}}};
+        Blob(c, tail, Darker(red, 0.15f), {.outlinePx = 3, .gloss = 0});
+        Polygon fold{{{x1, H * 0.72f}, {x1 + side * W * 0.06f, H * 0.9f}, {x1, H * 0.9f}}};
+        c.Fill(fold, InkOf(red));
+    }
+    RoundRect band{W * 0.1f, H * 0.1f, W * 0.8f, H * 0.62f, 10};
+    Blob(c, band, red, {.outlinePx = 3.5f, .gloss = 0.3f});
+    c.Stroke(Grow(band, -8), 2, Hex(0xffd8a0, 0.8f));
+}
+
+// A gold rosette with two ribbon tails and a star: the seal at the foot of the certificate.
+void PaintSeal(Canvas& c) {
+    const float W = c.w(), H = c.h();
+    const Vector2 m{W / 2, W / 2};
+    for (int side : {-1, 1}) {
+        Polygon tail{{{m.x + side * W * 0.06f, m.y},
+                      {m.x + side * W * 0.34f, H - 8},
+                      {m.x + side * W * 0.2f, H - 30},
+                      {m.x + side * W * 0.08f, H - 12},
+                      {m.x - side * W * 0.1f, m.y}}};
+        Blob(c, tail, Hex(0xe8405a), {.outlinePx = 3, .gloss = 0.2f});
+    }
+    Blob(c, Star(m, W * 0.46f, W * 0.38f, 18), Hex(0xffc93c), {.outlinePx = 3.5f, .gloss = 0.2f});
+    Blob(c, Circle{m, W * 0.3f}, Hex(0xffd85a), {.outlinePx = 3, .shadowAlpha = 0.3f, .gloss = 0.45f});
+    c.Stroke(Circle{m, W * 0.25f}, 2.5f, Hex(0xb07a10, 0.8f));
+    c.Fill(Grow(Star(m, W * 0.18f, W * 0.08f, 5), 2.5f), Hex(0xb07a10));
+    c.Fill(Star(m, W * 0.18f, W * 0.08f, 5),
+           Paint::Vertical(m.y - W * 0.18f, m.y + W * 0.18f, Hex(0xfff4c0), Hex(0xffb020)));
+}
+
 } // namespace
 
 void AddUiSprites(SpriteList& list) {
@@ -197,6 +234,8 @@ void AddUiSprites(SpriteList& list) {
     list.AddPanel("progress_fill", 256, 48, 22, PaintProgressFill);
     list.Add("logo_emblem", 512, 512, ui, PaintEmblem);
     list.AddPanel("certificate_frame", 512, 384, 96, PaintCertificate);
+    list.Add("ribbon_banner", 512, 128, ui, PaintRibbon);
+    list.Add("certificate_seal", 192, 224, ui, PaintSeal);
 }
 
 } // namespace content::art

@@ -16,6 +16,19 @@ void Nail(Canvas& c, Vector2 p, float r) {
     c.Fill(Circle{p, r}, Paint::Radial({p.x - r * 0.3f, p.y - r * 0.3f}, r * 1.3f, Hex(0xf4f0ff), Hex(0x8a8aa0)));
 }
 
+// Cracks running down a block and a chipped top corner: it breaks when bounced on.
+void PaintCracks(Canvas& c, Color ink, float inset) {
+    const float S = c.w();
+    Vector2 crack[] = {{S * 0.3f, S * 0.06f},  {S * 0.38f, S * 0.28f}, {S * 0.3f, S * 0.42f},
+                       {S * 0.46f, S * 0.58f}, {S * 0.4f, S * 0.76f},  {S * 0.52f, S * 0.94f}};
+    for (int i = 0; i + 1 < 6; ++i) c.Fill(Capsule{crack[i], crack[i + 1], 2.2f}, ink);
+    c.Fill(Capsule{crack[3], {S * 0.7f, S * 0.5f}, 1.8f}, ink);
+    c.Fill(Capsule{{S * 0.7f, S * 0.5f}, {S * 0.9f, S * 0.56f}, 1.5f}, ink);
+    c.Fill(Capsule{crack[1], {S * 0.14f, S * 0.34f}, 1.5f}, ink);
+    c.Fill(Capsule{{S * 0.6f, S * 0.08f}, {S * 0.66f, S * 0.24f}, 1.5f}, ink);
+    c.Erase(Polygon{{{S - inset - S * 0.2f, inset - 4}, {S + 2, inset - 4}, {S + 2, inset + S * 0.18f}}});
+}
+
 // A crate filling the whole bitmap: a frame of boards around a panel with a diagonal brace.
 void PaintCrate(Canvas& c, Color wood, Color woodDark, CrateMark mark, std::uint32_t seed) {
     const float S = c.w(), o = 4, frame = S * 0.16f;
@@ -62,16 +75,7 @@ void PaintCrate(Canvas& c, Color wood, Color woodDark, CrateMark mark, std::uint
                        {m.x - S * 0.1f, m.y + S * 0.14f}}};
         Blob(c, Grow(arrow, 1.5f), Hex(0x4fc3ff), {.outlinePx = 2.5f, .shadowAlpha = 0.3f, .gloss = 0.3f});
     } else if (mark == CrateMark::Cracked) {
-        const Color ink = Hex(0x2a140c, 0.85f);
-        Vector2 crack[] = {{S * 0.3f, S * 0.06f},  {S * 0.38f, S * 0.28f}, {S * 0.3f, S * 0.42f},
-                           {S * 0.46f, S * 0.58f}, {S * 0.4f, S * 0.76f},  {S * 0.52f, S * 0.94f}};
-        for (int i = 0; i + 1 < 6; ++i) c.Fill(Capsule{crack[i], crack[i + 1], 2.2f}, ink);
-        c.Fill(Capsule{crack[3], {S * 0.7f, S * 0.5f}, 1.8f}, ink);
-        c.Fill(Capsule{{S * 0.7f, S * 0.5f}, {S * 0.9f, S * 0.56f}, 1.5f}, ink);
-        c.Fill(Capsule{crack[1], {S * 0.14f, S * 0.34f}, 1.5f}, ink);
-        c.Fill(Capsule{{S * 0.6f, S * 0.08f}, {S * 0.66f, S * 0.24f}, 1.5f}, ink);
-        // Chipped corner.
-        c.Erase(Polygon{{{S - o - S * 0.2f, o - 4}, {S + 2, o - 4}, {S + 2, o + S * 0.18f}}});
+        PaintCracks(c, Hex(0x2a140c, 0.85f), o);
     } else if (mark == CrateMark::Falling) {
         // Warning stripes across the top board and a down arrow: it drops once stood on.
         RoundRect band{o, o, S - 2 * o, frame, S * 0.08f};
@@ -169,21 +173,76 @@ void PaintChest(Canvas& c) {
            Hex(0x3a2010));
 }
 
-void PaintPlatform(Canvas& c) {
+// A floating platform's colours: its body, the two colours of the striped top, and the nails.
+struct PlatformLook {
+    Color body, top, topDark, stripe;
+    bool nails;
+};
+
+void PaintPlatform(Canvas& c, const PlatformLook& look) {
     const float W = c.w(), H = c.h();
     RoundRect r{4, 4, W - 8, H - 12, H * 0.3f};
-    Blob(c, r, Hex(0x8a7fb8), {.outlinePx = 3, .gloss = 0});
+    Blob(c, r, look.body, {.outlinePx = 3, .gloss = 0});
     RoundRect top{r.x, r.y, r.w, r.h * 0.42f, H * 0.2f};
-    c.Fill(Intersect(top, r), Paint::Vertical(r.y, r.y + r.h * 0.42f, Hex(0xffe680), Hex(0xf5b830)));
+    c.Fill(Intersect(top, r), Paint::Vertical(r.y, r.y + r.h * 0.42f, look.top, look.topDark));
     for (int i = 0; i < 8; ++i) {
         float x = r.x + 10 + i * (r.w - 20) / 7.5f;
         c.Fill(Intersect(Polygon{{{x, r.y + r.h * 0.42f}, {x + 12, r.y + r.h * 0.42f}, {x + 22, r.y}, {x + 10, r.y}}},
                          top),
-               Hex(0x3a2a4a, 0.7f));
+               look.stripe);
     }
-    c.Fill(Capsule{{r.x + 6, r.y + r.h * 0.42f}, {r.x + r.w - 6, r.y + r.h * 0.42f}, 1.5f}, Hex(0x3a2a4a, 0.8f));
-    for (float x : {r.x + 22, r.x + r.w / 2, r.x + r.w - 22}) Nail(c, {x, r.y + r.h * 0.7f}, 4);
+    c.Fill(Capsule{{r.x + 6, r.y + r.h * 0.42f}, {r.x + r.w - 6, r.y + r.h * 0.42f}, 1.5f}, InkOf(look.body));
+    if (look.nails) {
+        for (float x : {r.x + 22, r.x + r.w / 2, r.x + r.w - 22}) Nail(c, {x, r.y + r.h * 0.7f}, 4);
+    } else {
+        // Wafer grid pressed into the biscuit.
+        for (int i = 1; i < 12; ++i) {
+            float x = r.x + r.w * i / 12;
+            c.Fill(Capsule{{x, r.y + r.h * 0.52f}, {x, r.y + r.h * 0.88f}, 1.2f}, WithAlpha(InkOf(look.body), 0.45f));
+        }
+        c.Fill(Capsule{{r.x + 10, r.y + r.h * 0.7f}, {r.x + r.w - 10, r.y + r.h * 0.7f}, 1.2f},
+               WithAlpha(InkOf(look.body), 0.45f));
+    }
     c.Fill(RoundRect{r.x + 10, r.y + 3, r.w - 20, 4, 2}, Hex(0xffffff, 0.45f), 2);
+}
+
+// A block of see-through ice with frosted edges, cracked.
+void PaintCrackedIce(Canvas& c) {
+    const float S = c.w(), o = 4;
+    RoundRect block{o, o, S - 2 * o, S - 2 * o - 2, S * 0.1f};
+    Blob(c, block, Hex(0x9ad8f8), {.outlinePx = 3, .gloss = 0});
+    c.Fill(Grow(block, -S * 0.12f), Paint::Vertical(S * 0.15f, S * 0.85f, Hex(0xe8f8ff, 0.55f), Hex(0x6ab8e8, 0.35f)),
+           6);
+    for (int i = 0; i < 3; ++i) {
+        float x = S * (0.2f + 0.22f * i);
+        c.Fill(Intersect(Polygon{{{x, S * 0.8f}, {x + 8, S * 0.8f}, {x + 30, S * 0.2f}, {x + 22, S * 0.2f}}},
+                         Grow(block, -6)),
+               Hex(0xffffff, 0.4f));
+    }
+    c.Fill(RoundRect{o + 8, o + 4, S - 2 * o - 16, 6, 3}, Hex(0xffffff, 0.8f), 2);
+    PaintCracks(c, Hex(0x1f4f8a, 0.8f), o);
+}
+
+// A chocolate bar block, squares raised, cracked through.
+void PaintCrackedChocolate(Canvas& c) {
+    const float S = c.w(), o = 4;
+    RoundRect block{o, o, S - 2 * o, S - 2 * o - 2, S * 0.08f};
+    Blob(c, block, Hex(0x8a4a2a), {.outlinePx = 3, .gloss = 0});
+    const float cell = (block.w - 12) / 2;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            RoundRect sq{block.x + 4 + i * (cell + 4), block.y + 4 + j * (cell + 2), cell, cell - 2, 7};
+            c.Fill(Move(sq, {2, 3}), Hex(0x3a1a10, 0.5f), 2);
+            c.Fill(sq, Paint::Vertical(sq.y, sq.y + sq.h, Hex(0xb8714a), Hex(0x8a4a2a)));
+            c.Fill(RoundRect{sq.x + 5, sq.y + 4, sq.w - 10, 4, 2}, Hex(0xffffff, 0.3f), 2);
+        }
+    // A drizzle of pink icing over the top.
+    CircleSet drip;
+    for (int i = 0; i < 6; ++i)
+        drip.circles.push_back({{S * (0.12f + 0.15f * i), S * (0.1f + 0.05f * Hash01(i, 29))}, S * 0.05f});
+    Blob(c, Intersect(Union(drip, RoundRect{o + 2, o + 1, S - 2 * o - 4, S * 0.08f, S * 0.04f}), Grow(block, -1)),
+         Hex(0xff8fc0), {.outlinePx = 1.5f, .shadowAlpha = 0.25f, .shadowDropPx = 2, .gloss = 0.5f});
+    PaintCracks(c, Hex(0x2a0c06, 0.9f), o);
 }
 
 void PaintBouncePad(Canvas& c, bool pressed) {
@@ -244,6 +303,8 @@ void AddWorldObjectSprites(SpriteList& list) {
              [](Canvas& c) { PaintCrate(c, Hex(0x9aa8c0), Hex(0x4a5670), CrateMark::Arrows, 5); });
     list.Add("breakable_box", 128, 128,
              [](Canvas& c) { PaintCrate(c, Hex(0xe0b070), Hex(0x9a6a38), CrateMark::Cracked, 6); });
+    list.Add("breakable_box_w2", 128, 128, PaintCrackedIce);
+    list.Add("breakable_box_w3", 128, 128, PaintCrackedChocolate);
     list.Add("falling_box", 128, 128,
              [](Canvas& c) { PaintCrate(c, Hex(0xf0a040), Hex(0xa05a20), CrateMark::Falling, 7); });
     list.Add("pink_panel", 128, 48, [](Canvas& c) { PaintPanel(c, Hex(0xff7ab8)); });
@@ -256,7 +317,15 @@ void AddWorldObjectSprites(SpriteList& list) {
         Blob(c, Turn(r, {c.w() / 2, c.h() / 2}, 0.08f), kChestWood, {.outlinePx = 2.5f, .gloss = 0.2f});
         Nail(c, {12, c.h() / 2 - 1}, 2.5f);
     });
-    list.Add("moving_platform", 256, 64, PaintPlatform);
+    list.Add("moving_platform", 256, 64, [](Canvas& c) {
+        PaintPlatform(c, {Hex(0x8a7fb8), Hex(0xffe680), Hex(0xf5b830), Hex(0x3a2a4a, 0.7f), true});
+    });
+    list.Add("moving_platform_w2", 256, 64, [](Canvas& c) {
+        PaintPlatform(c, {Hex(0x6a9fd8), Hex(0xffffff), Hex(0xd0ecff), Hex(0x5ec8ff, 0.7f), true});
+    });
+    list.Add("moving_platform_w3", 256, 64, [](Canvas& c) {
+        PaintPlatform(c, {Hex(0xe0a463), Hex(0xffffff), Hex(0xffe8f4), Hex(0xf0407a, 0.85f), false});
+    });
     list.Add("bounce_pad", 128, 64, [](Canvas& c) { PaintBouncePad(c, false); });
     list.Add("bounce_pad_pressed", 128, 64, [](Canvas& c) { PaintBouncePad(c, true); });
     list.Add("jump_booster_blue", 96, 96, [](Canvas& c) { PaintBooster(c, Hex(0x3fa8ff)); });

@@ -26,6 +26,8 @@ struct LevelFile {
     /// The template's own y, kept when `isPosY` is false.
     float templateY = 0;
     std::vector<LevelObject> objects;
+    /// False when the file could not be read or had a problem: it stays in its place as an empty level.
+    bool isValid = false;
 };
 
 } // namespace content

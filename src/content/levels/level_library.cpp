@@ -85,6 +85,12 @@ const std::vector<std::string>& LevelLibrary::Problems() {
     return TheCache().problems;
 }
 
+core::WorldBounds LevelLibrary::Worlds() {
+    std::vector<int> worlds;
+    for (const LevelFile& f : Files()) worlds.push_back(f.worldValue);
+    return core::WorldBounds::FromWorlds(worlds);
+}
+
 const std::vector<platform::Ref<platform::GameObject>>& LevelLibrary::Templates() {
     Cache& c = TheCache();
     const std::vector<LevelFile>& files = Files();
@@ -95,11 +101,9 @@ const std::vector<platform::Ref<platform::GameObject>>& LevelLibrary::Templates(
     for (size_t i = 0; i < files.size(); ++i) {
         // A broken file keeps its index as a level without content (it cannot be won).
         LevelFile safe;
-        bool broken = false;
-        for (const std::string& p : c.problems) broken = broken || p.rfind(files[i].path, 0) == 0;
-        if (broken) safe.path = files[i].path;
+        safe.path = files[i].path;
         c.templates.push_back(
-            BuildLevelTemplate(broken ? safe : files[i], LevelKinds(), FileName(static_cast<int>(i))));
+            BuildLevelTemplate(files[i].isValid ? files[i] : safe, LevelKinds(), FileName(static_cast<int>(i))));
     }
     return c.templates;
 }

@@ -133,7 +133,8 @@ bool ParseLevel(const std::string& text, const std::string& displayPath, const K
     }
 
     ObjectParams header;
-    CheckParams(doc, LevelHeaderParams(), displayPath + " (level)", "a level", {"objects"}, header, problems);
+    CheckParams(doc, LevelHeaderParams(), displayPath + " (level)", "a level", {"objects", "comment"}, header,
+                problems);
     out.title = header.Text("title");
     out.worldValue = header.Integer("worldValue");
     out.levelAreavalue = header.Integer("levelAreavalue");
@@ -193,7 +194,8 @@ bool ParseLevel(const std::string& text, const std::string& displayPath, const K
                            std::to_string(players));
     if (kinds.Find("coin") && coins == 0)
         problems.push_back(displayPath + " (level): has no \"coin\" object, so it could never be won");
-    return problems.size() == before;
+    out.isValid = problems.size() == before;
+    return out.isValid;
 }
 
 bool LoadLevel(const std::string& path, const std::string& displayPath, const KindRegistry& kinds, LevelFile& out,

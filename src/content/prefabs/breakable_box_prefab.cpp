@@ -15,7 +15,7 @@ KindSpec BreakableBoxKind() {
     k.build = [](platform::GameObject& root, const ObjectParams& p) {
         platform::Vector2 size{p.Number("width"), p.Number("height")};
         platform::GameObject& o = parts::Child(root, "BreakableBox", "BreakableBox", layers::kGround, p.Position());
-        parts::Sprite(o, "breakable_box", size, platform::Color::Rgb(214, 160, 100));
+        parts::Sprite(o, parts::WorldVariant("breakable_box", p.World()), size, platform::Color::Rgb(214, 160, 100));
         parts::Box(o, size);
         o.AddComponent<core::BreakableBox>();
     };

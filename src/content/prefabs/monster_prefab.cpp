@@ -50,8 +50,13 @@ KindSpec MonsterKind() {
     k.summary = "a monster gliding between its place and the end marker (endX, endY) along one axis";
     k.params = PatrolParams(0.7, 0.7);
     k.build = [](platform::GameObject& root, const ObjectParams& p) {
-        const char* art = p.World() == 2 ? "monster_ice_walk_1" : "monster_walk_1";
-        const char* art2 = p.World() == 2 ? "monster_ice_walk_2" : "monster_walk_2";
+        // The yeti on ice, the gummy in candy land.
+        const char* art = p.World() == 2   ? "monster_ice_walk_1"
+                          : p.World() == 3 ? "monster_candy_walk_1"
+                                           : "monster_walk_1";
+        const char* art2 = p.World() == 2   ? "monster_ice_walk_2"
+                           : p.World() == 3 ? "monster_candy_walk_2"
+                                            : "monster_walk_2";
         platform::GameObject& o = Creature(root, "Monster", p, art, art2, platform::Color::Rgb(140, 80, 170));
         // A sibling: a child would travel with the monster.
         platform::GameObject& end =

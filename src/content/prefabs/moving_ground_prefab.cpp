@@ -22,7 +22,7 @@ KindSpec MovingGroundKind() {
         // The end marker is a sibling: a child would travel with the platform.
         platform::GameObject& end =
             parts::Child(root, "MovingGroundEnd", "Untagged", layers::kDefault, {p.Number("endX"), p.Number("endY")});
-        parts::Sprite(o, "moving_platform", size, platform::Color::Rgb(95, 170, 95));
+        parts::Sprite(o, parts::WorldVariant("moving_platform", p.World()), size, platform::Color::Rgb(95, 170, 95));
         parts::Box(o, size);
         parts::MovedBody(o, platform::FreezeAll);
         auto& script = *o.AddComponent<core::MovingGroundScript>();

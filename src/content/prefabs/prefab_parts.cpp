@@ -33,6 +33,11 @@ std::string WorldSprite(const std::string& base, int world) {
     return base + "_w" + std::to_string(world < 1 || world > 3 ? 1 : world);
 }
 
+std::string WorldVariant(const std::string& base, int world) {
+    std::string own = WorldSprite(base, world);
+    return platform::Assets::HasSprite(own) ? own : base;
+}
+
 platform::BoxCollider2D& Box(platform::GameObject& o, platform::Vector2 size, bool isTrigger) {
     auto& c = *o.AddComponent<platform::BoxCollider2D>();
     c.size = size;

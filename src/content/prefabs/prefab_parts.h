@@ -20,6 +20,9 @@ platform::SpriteRenderer& Sprite(platform::GameObject& o, std::string_view sprit
                                  platform::Color color, int sortingOrder = 0);
 /// "box" in world 2 is "box_w2": the name of a sprite drawn for each world.
 std::string WorldSprite(const std::string& base, int world);
+/// The world's own version of a sprite where the kit draws one ("turret_5" in world 3 is
+/// "turret_5_w3"), otherwise the shared `base`.
+std::string WorldVariant(const std::string& base, int world);
 platform::BoxCollider2D& Box(platform::GameObject& o, platform::Vector2 size, bool isTrigger = false);
 platform::CircleCollider2D& Circle(platform::GameObject& o, float radius, bool isTrigger = false);
 /// A body moved by code that must still meet static colliders: dynamic, no gravity, heavy enough

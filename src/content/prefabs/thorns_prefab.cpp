@@ -15,7 +15,7 @@ KindSpec ThornsKind() {
     k.build = [](platform::GameObject& root, const ObjectParams& p) {
         platform::Vector2 size{p.Number("width"), p.Number("height")};
         platform::GameObject& o = parts::Child(root, "Thorns", "Thorn", layers::kHazard, p.Position());
-        parts::Sprite(o, "thorns", size, platform::Color::Rgb(130, 60, 140), 3);
+        parts::Sprite(o, parts::WorldVariant("thorns", p.World()), size, platform::Color::Rgb(130, 60, 140), 3);
         parts::Box(o, size, true);
         o.AddComponent<hazards::ThornScript>();
     };

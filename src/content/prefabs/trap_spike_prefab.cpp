@@ -38,7 +38,8 @@ KindSpec TrapSpikeKind() {
                 ParamSpec::Bool("solidBottom").Optional(true)};
     k.build = [](platform::GameObject& root, const ObjectParams& p) {
         platform::GameObject& base = parts::Child(root, "SpikeBase", "FireUp", layers::kGround, p.Position());
-        parts::Sprite(base, "spike_base", kBaseSize, platform::Color::Rgb(90, 70, 110), 3);
+        parts::Sprite(base, parts::WorldVariant("spike_base", p.World()), kBaseSize, platform::Color::Rgb(90, 70, 110),
+                      3);
         parts::Box(base, kBaseSize);
         auto& ground = *base.AddComponent<core::GroundSpikeScript>();
         // Children 0 to 2: the lamps.
@@ -55,7 +56,8 @@ KindSpec TrapSpikeKind() {
         const bool moves = p.Bool("isThornATrap");
         const float spikeY = moves ? 0.f : travel - kStandingGap;
         platform::GameObject& spike = parts::Child(base, "TrapSpike", "Untagged", layers::kHazard, {0, spikeY});
-        parts::Sprite(spike, "trap_spike", kSpikeSize, platform::Color::Rgb(200, 200, 215), 2);
+        parts::Sprite(spike, parts::WorldVariant("trap_spike", p.World()), kSpikeSize,
+                      platform::Color::Rgb(200, 200, 215), 2);
         parts::Box(spike, kKillArea, true);
         parts::MovedBody(spike, platform::FreezeAll);
         platform::GameObject& foot = parts::Child(spike, "SpikeFoot", "Untagged", layers::kStopper, {0, kFootY});

@@ -27,10 +27,10 @@ platform::GameObject& SpawnPoint(platform::GameObject& turret, const char* name,
 }
 
 // One template per turret, outside the level: the turret's copies keep pointing at it.
-platform::GameObject* BulletTemplate() {
+platform::GameObject* BulletTemplate(int world) {
     platform::GameObject* bullet = platform::CreateTemplate("Bullet");
     bullet->tag = "Bullet";
-    parts::Sprite(*bullet, "bullet", kBulletSize, platform::Color::Rgb(255, 150, 40), 7);
+    parts::Sprite(*bullet, parts::WorldVariant("bullet", world), kBulletSize, platform::Color::Rgb(255, 150, 40), 7);
     // Dynamic, so it meets static walls; no gravity and every axis held: it moves only by code.
     auto& body = *bullet->AddComponent<platform::Rigidbody2D>();
     body.gravityScale = 0;
@@ -50,14 +50,15 @@ KindSpec TurretKind() {
         platform::GameObject& o = parts::Child(root, "Turret", "Turret", layers::kGround, p.Position());
         platform::GameObject& right = SpawnPoint(o, "RightSpawnPoint", kSpawnOut, false);
         platform::GameObject& left = SpawnPoint(o, "LeftSpawnPoint", -kSpawnOut, true);
-        parts::Sprite(o, "turret_5", kTurretSize, platform::Color::Rgb(110, 110, 125), 4);
+        parts::Sprite(o, parts::WorldVariant("turret_5", p.World()), kTurretSize, platform::Color::Rgb(110, 110, 125),
+                      4);
         parts::Box(o, kTurretSize);
         auto& script = *o.AddComponent<hazards::TurretScript>();
         for (const char* name : {"turret_5", "turret_1", "turret_2", "turret_3", "turret_4"})
-            script.turretImages.push_back(platform::Assets::FindSprite(name));
+            script.turretImages.push_back(platform::Assets::FindSprite(parts::WorldVariant(name, p.World())));
         script.rightSpawnPoint = &right;
         script.leftSpawnPoint = &left;
-        script.bulletObject = BulletTemplate();
+        script.bulletObject = BulletTemplate(p.World());
     };
     return k;
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/game_popups.h"
 
+#include "content/levels/level_library.h"
 #include "content/scenes/game_popups_parts.h"
 #include "core/end_game_panel_script.h"
 #include "core/final_image_script.h"
@@ -13,6 +14,7 @@
 #include "monetization/boost_offer_script.h"
 #include "monetization/offer_watch_ad_script.h"
 #include "platform/assets.h"
+#include "platform/prefs.h"
 
 namespace content {
 
@@ -165,13 +167,18 @@ void BuildGamePopups(platform::Scene& s, platform::GameObject& managers, core::P
     if (auto* p = popup.offerWatchAdPanel.Get()) popups::BuildOfferWatchAdPanel(s, *p);
     if (auto* p = popup.boostsPopup.Get()) popups::BuildBoostsPopup(s, *p, popup);
     if (auto* p = popup.coinStorePanel.Get()) popups::BuildCoinStorePanel(s, *p);
-    // The popups' backdrops: the world's art behind the level-end card.
+    // The popups' backdrops: the world's art behind the level-end card. Which one shows follows the
+    // world chosen in the menu, which never is candy land, so in candy land both carry its art.
+    const int index = platform::GetPrefs().GetInt("CurrentLevel");
+    const auto& files = LevelLibrary::Files();
+    const bool candy = index >= 0 && static_cast<std::size_t>(index) < files.size() && files[index].worldValue == 3;
     for (auto* bg : {popup.world1Background.Get(), popup.world2Background.Get()})
         if (bg) {
             if (auto* rect = bg->GetComponent<platform::RectTransform>()) rect->Fill();
             if (auto* image = bg->GetComponent<platform::Image>()) {
-                image->sprite = platform::Assets::FindSprite(bg == popup.world1Background.Get() ? "background_w1"
-                                                                                                : "background_w2");
+                image->sprite = platform::Assets::FindSprite(candy                                ? "background_w3"
+                                                             : bg == popup.world1Background.Get() ? "background_w1"
+                                                                                                  : "background_w2");
                 image->color = platform::Color::Rgb(255, 255, 255, 150);
             }
         }

@@ -97,12 +97,14 @@ void BuildBoostsPopup(Scene& s, GameObject& panel, core::PopupManager& popup) {
     script.boostsFirstPanel = &page1;
     script.boostsSecondPanel = &page2;
     script.boostsThirdPanel = &page3;
+    platform::Image* thorns = nullptr;
     script.removeSpikes =
-        &BoostTile(s, page1, script, {"NoThornButton", "thorns", 50}, TileX(0, 3), script.noThornButton);
+        &BoostTile(s, page1, script, {"NoThornButton", "thorns", 50}, TileX(0, 3), script.noThornButton, &thorns);
     script.disableFlames =
         &BoostTile(s, page1, script, {"NoSpikeButton", "trap_spike", 50}, TileX(1, 3), script.noSpikeButton);
+    platform::Image* turret = nullptr;
     script.disableTurrets =
-        &BoostTile(s, page1, script, {"NoTurretButton", "turret_5", 50}, TileX(2, 3), script.noTurretButton);
+        &BoostTile(s, page1, script, {"NoTurretButton", "turret_5", 50}, TileX(2, 3), script.noTurretButton, &turret);
     script.disableLaser =
         &BoostTile(s, page2, script, {"NoLaser", "laser_emitter", 50}, TileX(0, 3), script.noLaserButton);
     platform::Image* monster = nullptr;
@@ -116,9 +118,12 @@ void BuildBoostsPopup(Scene& s, GameObject& panel, core::PopupManager& popup) {
         &BoostTile(s, page3, script, {"NoKeyButton", "frame_chest", 50}, TileX(0, 2), script.noKeyButton);
     script.skipLevel =
         &BoostTile(s, page3, script, {"SkipLevelButton", "icon_next", 100}, TileX(1, 2), script.skipLevelButton);
-    // World 3 rewrites three captions; its English ones are these.
+    // Candy land shows its own thorns, turret and monster on these three tiles, and names them.
+    script.ChangingObject = {thorns, turret, monster};
+    script.ChangingSpirite = {platform::Assets::FindSprite("thorns_w3"), platform::Assets::FindSprite("turret_5_w3"),
+                              platform::Assets::FindSprite("monster_candy_walk_1")};
     script.changingText = {script.removeSpikes, script.disableTurrets, script.removeMonsters};
-    script.ChangeAnotherText = {"Remove Spikes", "Disable Turrets", "Remove Monsters"};
+    script.ChangeAnotherText = {"Remove Candy Spikes", "Disable Candy Turrets", "Remove Gummy Monsters"};
 
     const float arrowX = kPageWidth / 2 + 34;
     script.leftButton = &RoundButton(s, card, "LeftButton", script, "blue", "icon_arrow_left", {-arrowX, 5}, 76);

@@ -38,8 +38,6 @@ using platform::Scene;
 // 17 × 9 unit level area fits every ratio from 4:3 (scale 0.75) to 21:9 (scale 1.07).
 constexpr float kViewHeightUnits = 10;
 constexpr float kCameraZ = -10;
-constexpr int kWorld1Levels = 28;
-constexpr int kWorld2Levels = 25;
 
 const platform::AudioClip* Clip(const char* name) { return platform::Assets::FindClip(name); }
 
@@ -48,7 +46,6 @@ void LoadClips(core::AudioManager& audio) {
     audio.breakableBox = Clip("break");
     audio.boost = Clip("pad_boost");
     audio.jumpUp = {Clip("bounce")};
-    audio.jumpDown = Clip("bounce_down");
     audio.gameOver = {Clip("gameover1"), Clip("gameover2"), Clip("gameover3")};
     audio.button = Clip("button");
     audio.key = Clip("key");
@@ -177,8 +174,10 @@ void BuildGameScene(Scene& s) {
 
     for (const auto& t : LevelLibrary::Templates()) level.worldallLevels.push_back(t);
     level.background = {&bg1, &bg2, &bg3};
-    level.SizeOfFirstArena = kWorld1Levels;
-    level.SizeOfSecondArena = kWorld2Levels;
+    // The worlds' sizes come from the level files' world numbers.
+    const core::WorldBounds worlds = LevelLibrary::Worlds();
+    level.SizeOfFirstArena = worlds.LevelsOf(1);
+    level.SizeOfSecondArena = worlds.LevelsOf(2);
     level.WorldLevelInfo = worldLevelInfo;
     level.L1 = left;
     level.S1 = right;

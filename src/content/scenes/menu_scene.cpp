@@ -1,6 +1,7 @@
 #include "content/scenes/menu_scene.h"
 
 #include "content/levels/level_library.h"
+#include "content/scenes/menu_certificate.h"
 #include "content/scenes/menu_layout.h"
 #include "content/scenes/menu_store.h"
 #include "content/scenes/menu_tutorial.h"
@@ -40,8 +41,6 @@ namespace style = menu_style;
 
 namespace {
 
-constexpr int kWorldFirstLevel[] = {0, menu::LevelMenuSystem::kFirstLevelOfWorld2,
-                                    menu::LevelMenuSystem::kFirstLevelOfWorld3, menu::LevelMenuSystem::kAllLevels};
 constexpr const char* kWorldBackground[] = {"background_w1", "background_w2", "background_w3"};
 constexpr Color kWorldColor[] = {Color::Rgb(246, 196, 84), Color::Rgb(150, 210, 240), Color::Rgb(240, 150, 200)};
 
@@ -76,6 +75,7 @@ Text* InkLabel(Scene& scene, GameObject* parent, std::string name, Vector2 at, V
 struct Menu {
     Scene& scene;
     const MenuSceneConfig& config;
+    core::WorldBounds worlds{};
     int levelCount = 0;
     menu::MainSceneUIManager* ui = nullptr;
     menu::MainSceneTextManager* text = nullptr;
@@ -188,6 +188,7 @@ void BuildMainMenu(Menu& m, GameObject* mainMenuPanel) {
     m.levelMenu->FirstLandFrame = frames[0];
     m.levelMenu->SecondLandFrame = frames[1];
     m.levelMenu->ThirdLandFrame = frames[2];
+    m.levelMenu->worlds = m.worlds;
     CreateButton(s, choice, Round({34, 15}, "icon_arrow_left", style::kYellow, "button_round_yellow", 56, {0, 0.5f}),
                  m.mainMenu, "LeftButton");
     CreateButton(s, choice, Round({-34, 15}, "icon_arrow_right", style::kYellow, "button_round_yellow", 56, {1, 0.5f}),
@@ -248,8 +249,8 @@ void BuildLevelPanels(Menu& m) {
         if (menu::WorldBUttonSC* wb = m.levelMenu->worldButtons[w - 1].Get()) wb->title = title;
         CreateButton(m.scene, panel, Round({75, -62}, "icon_home", style::kRed, "button_round_red", 96, {0, 1}),
                      m.levelMenu, "CloseArena");
-        const int first = kWorldFirstLevel[w - 1];
-        const int end = std::min(kWorldFirstLevel[w], m.levelCount);
+        const int first = m.worlds.firstLevel[static_cast<size_t>(w - 1)];
+        const int end = m.worlds.firstLevel[static_cast<size_t>(w)];
         for (int i = first; i < end; ++i) BuildLevelButton(m, panel, i, i - first);
         panel->SetActive(false);
     }
@@ -287,14 +288,14 @@ void BuildLevelList(Menu& m) {
     // The list service's entries: one small object per level of worlds 1 and 2 carrying the
     // level-completion flags the list reads, rather than the game's whole level trees.
     GameObject* holder = m.scene.CreateObject("MenuLevelTemplates");
-    for (int i = 0; i < std::min(m.levelCount, menu::LevelMenuSystem::kFirstLevelOfWorld3); ++i) {
+    const int worldTwo = m.worlds.firstLevel[1];
+    for (int i = 0; i < m.worlds.firstLevel[2]; ++i) {
         GameObject* entry = m.scene.CreateObject("Level" + std::to_string(i), holder);
         auto* info = entry->AddComponent<core::LevelCompleteScript>();
-        const bool isWorldOne = i < menu::LevelMenuSystem::kFirstLevelOfWorld2;
+        const bool isWorldOne = i < worldTwo;
         info->worldValue = isWorldOne ? 1 : 2;
-        info->levelValue = isWorldOne ? i : i - menu::LevelMenuSystem::kFirstLevelOfWorld2;
-        (i < menu::LevelMenuSystem::kFirstLevelOfWorld2 ? m.levels->worldOneLevels : m.levels->worldTwoLevels)
-            .push_back(entry);
+        info->levelValue = isWorldOne ? i : i - worldTwo;
+        (isWorldOne ? m.levels->worldOneLevels : m.levels->worldTwoLevels).push_back(entry);
     }
     holder->SetActive(false);
 }
@@ -306,6 +307,7 @@ GameObject* BuildSettings(Menu& m) {
     GameObject* card = CreatePopupCard(s, panel, {920, 620});
     auto* settings = panel->AddComponent<menu::SettingsScript>();
     settings->privacyUrl = m.config.links.privacyPolicyUrl;
+    settings->allLevels = m.worlds.LevelCount();
     settings->settingsText = InkLabel(s, card, "settingsText", {0, 250}, {600, 70}, 50);
 
     const char* toggles[] = {"SoundsEffectButton", "MusicButton", "VibrationButton"};
@@ -456,20 +458,6 @@ void BuildExitGame(Menu& m) {
     popup->SetActive(false);
 }
 
-GameObject* BuildCertificate(Menu& m) {
-    // The certificate sits on a canvas of its own: opening it hides the whole main canvas.
-    GameObject* canvas = CreateCanvas(m.scene, "EndGameCnvs", 5);
-    GameObject* endGame = CreateFill(m.scene, canvas, "endGame");
-    m.ui->endGame = endGame;
-    GameObject* card = CreatePopupCard(m.scene, endGame, {900, 620});
-    AddImage(CreateUiObject(m.scene, card, "EndGameImage", {0, 30}, {820, 480}), style::kGold, "certificate_frame");
-    InkLabel(m.scene, card, "playerIdText", {0, -150}, {600, 60}, 40);
-    CreateButton(m.scene, card, Round({0, -265}, "icon_next", style::kGreen, "button_round_green", 96), nullptr,
-                 "ContinueButton");
-    endGame->SetActive(false);
-    return canvas;
-}
-
 void BuildLoading(Menu& m) {
     GameObject* overlay = CreateFill(m.scene, m.canvas, "LoadingPanel");
     auto* shade = overlay->AddComponent<Image>();
@@ -500,12 +488,9 @@ void BuildPlatformServices(Scene& scene) {
 
 void BuildMenuScene(Scene& scene, const MenuSceneConfig& config) {
     Menu m{scene, config};
-    m.levelCount = config.levelCount ? config.levelCount() : static_cast<int>(LevelLibrary::Files().size());
-    if (m.levelCount < 1 || m.levelCount > menu::LevelMenuSystem::kAllLevels) {
-        LogWarning("menu", "the level list holds " + std::to_string(m.levelCount) + " levels; the menu shows " +
-                               std::to_string(std::clamp(m.levelCount, 1, menu::LevelMenuSystem::kAllLevels)));
-        m.levelCount = std::clamp(m.levelCount, 1, menu::LevelMenuSystem::kAllLevels);
-    }
+    m.worlds = config.worlds ? config.worlds() : LevelLibrary::Worlds();
+    m.levelCount = m.worlds.LevelCount();
+    if (m.levelCount < 1) LogWarning("menu", "the level list holds no levels; the level screen stays empty");
     BuildManagers(m);
     BuildPlatformServices(scene);
     GameObject* backgrounds[3] = {};
@@ -536,7 +521,8 @@ void BuildMenuScene(Scene& scene, const MenuSceneConfig& config) {
     BuildStorePlaceholder(m);
     BuildDailyReward(m);
     BuildExitGame(m);
-    GameObject* certificateCanvas = BuildCertificate(m);
+    GameObject* certificateCanvas = BuildCertificatePanel(scene);
+    m.ui->endGame = certificateCanvas->GetChild(0);
     BuildLoading(m);
     BuildTutorial(scene, *m.ui,
                   {backgroundCanvas->GetComponent<Canvas>(), m.canvas->GetComponent<Canvas>(),

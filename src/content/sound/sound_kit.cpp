@@ -46,7 +46,7 @@ std::vector<SoundKitClip> MakeSoundKit() {
 
 void RegisterSounds() {
     for (SoundKitClip& c : MakeSoundKit())
-        if (!platform::Assets::FindClip(c.clip.name)) platform::Assets::AddClip(std::move(c.clip));
+        if (!platform::Assets::HasClip(c.clip.name)) platform::Assets::AddClip(std::move(c.clip));
 }
 
 } // namespace content

@@ -60,6 +60,7 @@
 #include "engine/physics/physics_access.h"
 #include "engine/physics/physics_world_impl.h"
 #include "engine/runtime.h"
+#include "platform/assert.h"
 #include "platform/log.h"
 
 #include <algorithm>
@@ -236,6 +237,8 @@ bool PhysicsWorld::Impl::Filter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     const ColliderRecord* ca = w_.ColliderOf(a);
     const ColliderRecord* cb = w_.ColliderOf(b);
     if (!ca || !cb) return false;
+    DORVEL_ASSERT(ca->layer >= 0 && ca->layer < 32 && cb->layer >= 0 && cb->layer < 32,
+                  "a collider's layer is checked when its object's layer is read");
     return (Settings().collides[static_cast<size_t>(ca->layer)] >> cb->layer) & 1u;
 }
 

@@ -1,5 +1,8 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/art/sprite_kit.h"
+#include "content/sound/sound_kit.h"
+
 #include "content/levels/level_library.h"
 #include "core/audio_manager.h"
 #include "core/level_manager.h"
@@ -8,10 +11,13 @@
 #include "platform/drawing.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
+#include "support/fixture_levels.h"
 #include "support/game_session.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 using namespace platform;
@@ -65,11 +71,23 @@ TEST(GameScene, PlacesTheCurrentLevelAndShowsItsNumberAndWorld) {
     core::LevelManager* lm = core::Managers::Level();
     ASSERT_TRUE(lm->spawnedLevel);
     EXPECT_EQ(lm->worldallLevels.size(), content::LevelLibrary::Files().size());
-    EXPECT_EQ(lm->SizeOfFirstArena, 28);
     EXPECT_EQ(lm->WorldLevelInfo->text, "1-3");
     EXPECT_TRUE(lm->background[0]->activeSelf());
     EXPECT_FALSE(lm->background[1]->activeSelf());
     EXPECT_NE(lm->spawnedLevel->FindDescendant("playerrrr"), nullptr);
+}
+
+// The worlds' sizes come from the levels' world numbers: two levels per world in the fixture.
+TEST(GameScene, WorldSizesComeFromTheLevelFiles) {
+    testing_support::FixtureLevels fixture("three_worlds");
+    GameSession session;
+    session.Start(4);
+    session.Frame();
+    core::LevelManager* lm = core::Managers::Level();
+    EXPECT_EQ(lm->worldallLevels.size(), 6u);
+    EXPECT_EQ(lm->SizeOfFirstArena, 2);
+    EXPECT_EQ(lm->SizeOfSecondArena, 2);
+    EXPECT_EQ(lm->WorldLevelInfo->text, "3-1");
 }
 
 TEST(GameScene, PopupBackdropFollowsTheWorldChosenInTheMenu) {
@@ -104,4 +122,51 @@ TEST(GameScene, TemplatesAreBuiltOncePerRuntimeAndSurviveReloads) {
     again.Start(0);
     ASSERT_TRUE(core::Managers::Level()->worldallLevels[0]);
     EXPECT_TRUE(core::Managers::Level()->worldallLevels[0]->isTemplate());
+}
+
+TEST(GameScene, PopupBackdropsCarryCandyArtInCandyLand) {
+    // The menu never chooses candy land, so the backdrop that "World" picks must not show another
+    // world's art behind a candy level.
+    struct Case {
+        int world;
+        const char* first;
+        const char* second;
+    };
+    content::art::RegisterSprites();
+    const std::string saved = content::LevelLibrary::Directory();
+    const auto dir = std::filesystem::temp_directory_path() / "dorvel_backdrop_levels";
+    for (const Case& c : {Case{1, "background_w1", "background_w2"}, Case{3, "background_w3", "background_w3"}}) {
+        SCOPED_TRACE(c.world);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "level_00.json") << R"({"worldValue": )" << c.world
+                                             << R"(, "levelAreavalue": 1, "objects": [{"kind": "player", "x": 0, )"
+                                                R"("y": 0}, {"kind": "coin", "x": 1, "y": 1}]})";
+        content::LevelLibrary::SetDirectory(dir.string());
+        {
+            GameSession session;
+            session.Start(0);
+            core::PopupManager* popup = core::Managers::Popup();
+            ASSERT_NE(popup, nullptr);
+            const Image* first = popup->world1Background->GetComponent<Image>();
+            const Image* second = popup->world2Background->GetComponent<Image>();
+            ASSERT_TRUE(first && first->sprite && second && second->sprite);
+            EXPECT_EQ(first->sprite->name, c.first);
+            EXPECT_EQ(second->sprite->name, c.second);
+        }
+        content::LevelLibrary::SetDirectory(saved);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(GameScene, EverySpriteAndClipItAsksForIsPainted) {
+    // A misspelt name would draw a plain box or stay silent; the kit warns about each one it lacks.
+    content::art::RegisterSprites();
+    content::RegisterSounds();
+    GameSession session;
+    for (std::size_t i = 0; i < content::LevelLibrary::Files().size(); ++i) {
+        session.Start(static_cast<int>(i));
+        for (int f = 0; f < 30; ++f) session.Frame(f < 15 ? headless::Hold::Left : headless::Hold::Right);
+    }
+    for (const auto& line : session.log.lines()) EXPECT_NE(line.tag, "assets") << line.message;
 }
