@@ -3,6 +3,7 @@
 #include "app/demo_scene.h"
 
 #include "app/scenario_runner.h"
+#include "backends/headless/frame_time.h"
 #include "backends/headless/headless_app.h"
 #include "backends/headless/scripted_input.h"
 #include "backends/sim/service_config.h"
@@ -105,152 +106,207 @@ std::string DefaultDataDir() {
     return ".dorvel";
 }
 
-int RunProgram(const Options& options) {
-    const std::string contentDir = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
-    engine::StreamLog stderrLog;
-    engine::CaptureLog log(&stderrLog); // scenarios assert on the lines
-    platform::Random random(options.seed);
-    engine::SystemClock clock;
-    engine::PrefStore prefs;
-    std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+namespace {
 
-    platform::Services services;
-    services.log = options.scenario.empty() ? static_cast<platform::Log*>(&stderrLog) : &log;
-    services.prefs = &prefs;
-    services.random = &random;
-    // Scenarios run on a clock of their own, so that they give the same result on any day.
-    engine::FixedClock scenarioClock(kScenarioStartTime);
-    services.clock = options.scenario.empty() ? static_cast<platform::Clock*>(&clock) : &scenarioClock;
-    platform::InstallServices(services);
+// Everything one run owns, made in the order of its members and torn down in reverse: the runtime,
+// and with it every component of the scene, goes first, while the services its components call on
+// the way out (ads, messaging, the store, sound) are still there; the slots are emptied last.
+class Program {
+public:
+    explicit Program(const Options& options)
+        : options_(options), contentDir_(options.contentDir.empty() ? DefaultContentDir() : options.contentDir),
+          dataDir_(options.dataDir.empty() ? DefaultDataDir() : options.dataDir), log_(&stderrLog_),
+          random_(options.seed), scenarioClock_(kScenarioStartTime) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() {
+        runtime_.reset();
+        audio_.reset();
+        vibration_.reset();
+        sim_.reset();
+        platform::InstallServices({});
+    }
 
-    if (options.dumpPrefs) {
+    int Run() {
+        InstallLogAndStore();
+        if (options_.dumpPrefs) return DumpPrefs();
+        prefs_.Open(dataDir_);
+        if (options_.listNotifications) {
+            std::fputs(sim::DescribeScheduledNotifications(dataDir_, clock_.Now()).c_str(), stdout);
+            return 0;
+        }
+        OpenWindow();
+        StartServices();
+        StartRuntime();
+        if (int code = RegisterContent(); code != 0) return code;
+        if (!runtime_->LoadSceneNow(FirstScene(options_, *runtime_))) return 1;
+        int code = !options_.scenario.empty() ? RunScenario() : window_ ? RunWindow() : RunHeadless();
+        prefs_.Flush();
+        return code;
+    }
+
+private:
+    // The log, the store, the random source and the clock: what everything after them reports to.
+    void InstallLogAndStore() {
+        const bool isScenario = !options_.scenario.empty();
+        services_.log = isScenario ? static_cast<platform::Log*>(&log_) : &stderrLog_; // scenarios assert on lines
+        services_.prefs = &prefs_;
+        services_.random = &random_;
+        // Scenarios run on a clock of their own, so that they give the same result on any day.
+        services_.clock = isScenario ? static_cast<platform::Clock*>(&scenarioClock_) : &clock_;
+        platform::InstallServices(services_);
+    }
+
+    int DumpPrefs() {
         // Looking must not leave a folder behind: a player who never started the game has no data.
         std::error_code ec;
-        if (std::filesystem::is_directory(dataDir, ec)) prefs.Open(dataDir);
-        std::fputs(prefs.Dump().c_str(), stdout);
-        return 0;
-    }
-    prefs.Open(dataDir);
-    if (options.listNotifications) {
-        std::fputs(sim::DescribeScheduledNotifications(dataDir, clock.Now()).c_str(), stdout);
+        if (std::filesystem::is_directory(dataDir_, ec)) prefs_.Open(dataDir_);
+        std::fputs(prefs_.Dump().c_str(), stdout);
         return 0;
     }
 
-    // A window unless asked for none. Scenarios run on fixed frames and scripted input either way, so a
-    // shown one (--show) replays exactly as headless; the window only lets it take screenshots.
-    std::unique_ptr<sdl::Window> window;
-    if (!options.headless && (options.scenario.empty() || options.show)) {
-        window = std::make_unique<sdl::Window>();
+    // A window unless asked for none. Scenarios run on fixed frames and scripted input either way, so
+    // a shown one (--show) replays exactly as headless; the window only lets it take screenshots.
+    void OpenWindow() {
+        if (options_.headless || (!options_.scenario.empty() && !options_.show)) return;
+        window_ = std::make_unique<sdl::Window>();
         sdl::WindowOptions windowOptions;
-        windowOptions.width = options.width;
-        windowOptions.height = options.height;
-        if (!window->Open(windowOptions)) {
+        windowOptions.width = options_.width;
+        windowOptions.height = options_.height;
+        if (!window_->Open(windowOptions)) {
             platform::LogWarning("app", "no window could be opened; running headless");
-            window.reset();
+            window_.reset();
         }
     }
-    std::string language = options.lang == "tr" ? "Turkish" : options.lang == "en" ? "English" : "";
-    headless::HeadlessApp headlessApp(language.empty() ? "English" : language);
-    sdl::DesktopApp desktopApp(language);
-    services.app = window ? static_cast<platform::App*>(&desktopApp) : &headlessApp;
-    sdl::SdlFiles sdlFiles; // content through SDL's file layer, as on the phone
-    if (window) services.files = &sdlFiles;
-    platform::InstallServices(services);
 
-    // Made before the runtime, so that they outlive the scene's components, which call them to the end.
-    sim::SimOptions simOptions;
-    simOptions.dataDir = dataDir;
-    simOptions.config = sim::LoadServiceConfigOrDefaults(contentDir + "/config/services.json");
-    sim::SimServices sim(simOptions);
-
-    engine::RuntimeConfig config;
-    config.screen = window ? platform::Screen{window->pixelWidth(), window->pixelHeight()}
-                           : platform::Screen{options.width, options.height};
-    engine::Runtime runtime(config);
-    runtime.onEndOfFrame = [&prefs] { prefs.FlushIfDirty(); };
-    services = platform::GetServices(); // the runtime has added its own slots
-    sim.Install(services);
-    platform::InstallServices(services);
-
-    monetization::InstallAdSettings({simOptions.config.rewardedAdUnit, simOptions.config.interstitialAdUnit,
-                                     simOptions.config.bannerAdUnit, simOptions.config.testDevices});
-    content::art::RegisterSprites();
-    content::RegisterSounds();
-    std::optional<sdl::SdlAudio> audio; // the device plays the mixer; headless runs stay silent
-    std::optional<sdl::DesktopVibration> vibration;
-    if (window) {
-        audio.emplace();
-        vibration.emplace(*window);
-        services = platform::GetServices();
-        services.vibration = &*vibration;
-        platform::InstallServices(services);
+    // The platform's services and the stand-ins for the outside ones, installed together.
+    void StartServices() {
+        const std::string language = options_.lang == "tr" ? "Turkish" : options_.lang == "en" ? "English" : "";
+        headlessApp_ = std::make_unique<headless::HeadlessApp>(language.empty() ? "English" : language);
+        desktopApp_ = std::make_unique<sdl::DesktopApp>(language);
+        simOptions_.dataDir = dataDir_;
+        simOptions_.config = sim::LoadServiceConfigOrDefaults(contentDir_ + "/config/services.json");
+        sim_ = std::make_unique<sim::SimServices>(simOptions_);
+        if (window_) {
+            audio_.emplace(); // the device plays the mixer; headless runs stay silent
+            vibration_.emplace(*window_);
+        }
+        services_.app = window_ ? static_cast<platform::App*>(desktopApp_.get()) : headlessApp_.get();
+        if (window_) services_.files = &sdlFiles_; // content through SDL's file layer, as on the phone
+        if (vibration_) services_.vibration = &*vibration_;
+        sim_->Install(services_);
+        platform::InstallServices(services_);
     }
-    RegisterDemoScene();
-    content::LevelLibrary::SetDirectory(contentDir + "/levels");
-    content::RegisterGameScene();
-    content::RegisterMenuScenes(
-        {{simOptions.config.videoChannelUrl, simOptions.config.storePackageId, simOptions.config.privacyPolicyUrl},
-         {}});
-    if (options.level) {
+
+    void StartRuntime() {
+        engine::RuntimeConfig config;
+        config.screen = window_ ? platform::Screen{window_->pixelWidth(), window_->pixelHeight()}
+                                : platform::Screen{options_.width, options_.height};
+        runtime_ = std::make_unique<engine::Runtime>(config); // adds its own slots (time, input, screen)
+        runtime_->onEndOfFrame = [this] { prefs_.FlushIfDirty(); };
+    }
+
+    int RegisterContent() {
+        const sim::ServiceConfig& c = simOptions_.config;
+        monetization::InstallAdSettings({c.rewardedAdUnit, c.interstitialAdUnit, c.bannerAdUnit, c.testDevices});
+        content::art::RegisterSprites();
+        content::RegisterSounds();
+        RegisterDemoScene();
+        content::LevelLibrary::SetDirectory(contentDir_ + "/levels");
+        content::RegisterGameScene();
+        content::RegisterMenuScenes({{c.videoChannelUrl, c.storePackageId, c.privacyPolicyUrl}, {}});
+        if (!options_.level) return 0;
         const int count = static_cast<int>(content::LevelLibrary::Files().size());
-        if (*options.level >= count) {
-            std::fprintf(stderr, "dorvel: --level %d: there are %d levels (0 to %d) in %s\n", *options.level, count,
+        if (*options_.level >= count) {
+            std::fprintf(stderr, "dorvel: --level %d: there are %d levels (0 to %d) in %s\n", *options_.level, count,
                          count - 1, content::LevelLibrary::Directory().c_str());
             return 2;
         }
-        prefs.SetInt("CurrentLevel", *options.level);
-        prefs.SetInt("LevelNow", *options.level);
+        prefs_.SetInt("CurrentLevel", *options_.level);
+        prefs_.SetInt("LevelNow", *options_.level);
+        return 0;
     }
-    if (!runtime.LoadSceneNow(FirstScene(options, runtime))) return 1;
 
-    headless::ScriptedInput input;
-    engine::DrawList drawList;
-    auto frame = [&] {
-        if (window) window->PollEvents(runtime); // window events only; the script's input wins below
-        input.Apply(runtime.input(), runtime.screen());
-        sim.Pump(1.0 / 60); // service events reach the components before this frame's Update
-        runtime.Frame(1.0 / 60);
-        if (window) window->Present();
-    };
+    void Frame() {
+        if (window_) window_->PollEvents(*runtime_); // window events only; the script's input wins below
+        input_.Apply(runtime_->input(), runtime_->screen());
+        sim_->Pump(headless::kFrameSec); // service events reach the components before this frame's Update
+        runtime_->Frame(headless::kFrameSec);
+        if (window_) window_->Present();
+    }
 
-    int code = 0;
-    if (!options.scenario.empty()) {
-        ScenarioHost host{
-            runtime, input,     log, frame, [&prefs] { prefs.Clear(); }, [&prefs] { return DumpLines(prefs); },
-            {},      &std::cout};
-        sim::RegisterSimScenarioCommands(host.commands, sim);
-        AddClockCommands(host.commands, scenarioClock);
-        if (window) {
-            runtime.onDraw = [&] {
-                engine::BuildDrawList(*runtime.activeScene(), drawList);
-                window->Render(drawList);
-            };
-            host.commands["screenshot"] = [&](const std::vector<std::string>& args) -> std::string {
+    void Draw() {
+        engine::BuildDrawList(*runtime_->activeScene(), drawList_);
+        window_->Render(drawList_);
+    }
+
+    int RunScenario() {
+        ScenarioHost host{*runtime_,
+                          input_,
+                          log_,
+                          [this] { Frame(); },
+                          [this] { prefs_.Clear(); },
+                          [this] { return DumpLines(prefs_); },
+                          {},
+                          &std::cout};
+        sim::RegisterSimScenarioCommands(host.commands, *sim_);
+        AddClockCommands(host.commands, scenarioClock_);
+        if (window_) {
+            runtime_->onDraw = [this] { Draw(); };
+            host.commands["screenshot"] = [this](const std::vector<std::string>& args) -> std::string {
                 if (args.size() != 1) return "expected: screenshot FILE";
-                engine::BuildDrawList(*runtime.activeScene(), drawList);
-                window->Render(drawList);
-                return window->SaveScreenshot(args[0]) ? "" : "the screenshot could not be saved to " + args[0];
+                Draw();
+                return window_->SaveScreenshot(args[0]) ? "" : "the screenshot could not be saved to " + args[0];
             };
         } else {
             host.commands["screenshot"] = [](const std::vector<std::string>&) { return std::string(); };
         }
-        code = RunScenarioFile(options.scenario, host, std::cerr);
-    } else if (window) {
-        sdl::LoopOptions loop;
-        loop.frames = options.frames;
-        loop.screenshotPath = options.screenshot;
-        loop.app = &desktopApp;
-        loop.beforeFrame = [&](double sec) {
-            sim.Pump(sec);
-            audio->SetPaused(window->isMinimized());
-        };
-        code = sdl::RunWindowLoop(runtime, *window, loop);
-    } else {
-        int frames = options.frames >= 0 ? options.frames : 600;
-        for (int i = 0; i < frames && !headlessApp.quitRequested(); ++i) frame();
+        return RunScenarioFile(options_.scenario, host, std::cerr);
     }
-    prefs.Flush();
-    return code;
-}
+
+    int RunWindow() {
+        sdl::LoopOptions loop;
+        loop.frames = options_.frames;
+        loop.screenshotPath = options_.screenshot;
+        loop.app = desktopApp_.get();
+        loop.beforeFrame = [this](double sec) {
+            sim_->Pump(sec);
+            audio_->SetPaused(window_->isMinimized());
+        };
+        return sdl::RunWindowLoop(*runtime_, *window_, loop);
+    }
+
+    int RunHeadless() {
+        const int frames = options_.frames >= 0 ? options_.frames : 600;
+        for (int i = 0; i < frames && !headlessApp_->quitRequested(); ++i) Frame();
+        return 0;
+    }
+
+    const Options options_;
+    const std::string contentDir_;
+    const std::string dataDir_;
+    engine::StreamLog stderrLog_;
+    engine::CaptureLog log_;
+    platform::Random random_;
+    engine::SystemClock clock_;
+    engine::FixedClock scenarioClock_;
+    engine::PrefStore prefs_;
+    platform::Services services_;
+    std::unique_ptr<sdl::Window> window_;
+    std::unique_ptr<headless::HeadlessApp> headlessApp_;
+    std::unique_ptr<sdl::DesktopApp> desktopApp_;
+    sdl::SdlFiles sdlFiles_;
+    sim::SimOptions simOptions_;
+    std::unique_ptr<sim::SimServices> sim_;
+    std::optional<sdl::SdlAudio> audio_;
+    std::optional<sdl::DesktopVibration> vibration_;
+    headless::ScriptedInput input_;
+    engine::DrawList drawList_;
+    std::unique_ptr<engine::Runtime> runtime_; // last: the first to go
+};
+
+} // namespace
+
+int RunProgram(const Options& options) { return Program(options).Run(); }
 
 } // namespace app

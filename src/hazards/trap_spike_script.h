@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/timed_hazard.h"
 #include "platform/component.h"
 #include "platform/physics.h"
 
@@ -7,7 +8,7 @@ namespace hazards {
 
 /// The moving part of a spike trap (the fifth child of its base): travels up and down between
 /// stoppers, halts three seconds at each, and kills the character on contact, moving or halted.
-class TrapSpikeScript final : public platform::Component {
+class TrapSpikeScript final : public platform::Component, public core::TimedHazard {
     DORVEL_COMPONENT(TrapSpikeScript)
 public:
     /// Moving; false while halted. A part the level sets false never moves.
@@ -15,6 +16,9 @@ public:
     bool isMovingUp = true;
     /// False from the trap-off boost: the part removes itself.
     bool isTimeSpikeUp = true;
+
+    bool IsTimerRunning() const override { return isTimeSpikeUp; }
+    void StopTimer() override { isTimeSpikeUp = false; }
 
     void fields(platform::Fields& f) override;
 

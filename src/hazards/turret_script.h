@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/timed_hazard.h"
 #include "platform/component.h"
 #include "platform/drawing.h"
 
@@ -9,7 +10,7 @@ namespace hazards {
 
 /// Counts down five seconds on its own picture, then fires one bullet to each side from its spawn
 /// points, each with a short muzzle flash (the spawn point's first child).
-class TurretScript final : public platform::Component {
+class TurretScript final : public platform::Component, public core::TimedHazard {
     DORVEL_COMPONENT(TurretScript)
 public:
     /// Entry 0 right after a shot; entries 4, 3, 2, 1 count down.
@@ -20,6 +21,9 @@ public:
     platform::Ref<platform::GameObject> bulletObject;
     /// False from the turret-off boost: counts and fires no more.
     bool isTimeTurret = true;
+
+    bool IsTimerRunning() const override { return isTimeTurret; }
+    void StopTimer() override { isTimeTurret = false; }
 
     float timerSec() const { return timer; }
     platform::GameObject* lastRightBullet() const { return spawnedRightBullet.Get(); }

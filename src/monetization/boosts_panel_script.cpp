@@ -9,12 +9,12 @@
 #include "core/popup_manager.h"
 #include "core/state/language.h"
 #include "core/state/pref_keys.h"
+#include "core/timed_hazard.h"
 #include "core/world_bounds.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 
 #include <cstddef>
-#include <cstring>
 #include <functional>
 
 namespace monetization {
@@ -25,7 +25,6 @@ constexpr int kBoostPrice = 50;
 constexpr int kSkipPrice = 100;
 // Ten coins or fewer missing: the watch-ad offer can make up the difference.
 constexpr int kWatchAdReach = 10;
-constexpr int kTrapMovingPartIndex = 4;
 constexpr float kSmokeLifeSec = 2;
 
 platform::GameObject* PlacedLevel() {
@@ -33,47 +32,13 @@ platform::GameObject* PlacedLevel() {
     return level ? level->spawnedLevel.Get() : nullptr;
 }
 
-// The timing flag of a hazard component, found by the component's type name and the field's name so
-// that the panel works on the hazards without depending on them. Null when absent.
-class BoolField final : public platform::Fields {
-public:
-    explicit BoolField(const char* wanted) : wanted_(wanted) {}
-    void Field(const char* name, bool& v) override {
-        if (!found && std::strcmp(name, wanted_) == 0) found = &v;
-    }
-    using platform::Fields::Field;
-    bool* found = nullptr;
-
-private:
-    const char* wanted_;
-};
-
-bool* TimingFlag(const platform::GameObject* object, const char* typeName, const char* field) {
-    if (!object) return nullptr;
-    for (const auto& c : object->components())
-        if (std::strcmp(c->TypeName(), typeName) == 0) {
-            BoolField visitor(field);
-            c->fields(visitor);
-            if (visitor.found) return visitor.found;
-        }
-    return nullptr;
+bool IsRunning(const platform::GameObject& hazard) {
+    const core::TimedHazard* timed = core::FindTimedHazard(hazard);
+    return timed && timed->IsTimerRunning();
 }
 
-bool* TurretFlag(const platform::GameObject& turret) { return TimingFlag(&turret, "TurretScript", "isTimeTurret"); }
-
-// A trap's timing lives on its fifth child, the moving part, which removes itself once stopped.
-bool* TrapFlag(const platform::GameObject& trap) {
-    return TimingFlag(trap.GetChild(kTrapMovingPartIndex), "TrapSpikeScript", "isTimeSpikeUp");
-}
-
-bool IsRunningTurret(const platform::GameObject& child) {
-    bool* on = TurretFlag(child);
-    return on && *on;
-}
-
-bool IsRunningTrap(const platform::GameObject& child) {
-    bool* on = TrapFlag(child);
-    return on && *on;
+void Stop(const platform::GameObject& hazard) {
+    if (core::TimedHazard* timed = core::FindTimedHazard(hazard)) timed->StopTimer();
 }
 
 // Whether any direct child of the placed level qualifies.
@@ -174,11 +139,11 @@ void BoostsPanelScript::IsThornExist() {
         isThornExist = true;
 }
 void BoostsPanelScript::IsTurretExist() {
-    if (AnyChild([](const platform::GameObject& c) { return c.CompareTag("Turret") && IsRunningTurret(c); }))
+    if (AnyChild([](const platform::GameObject& c) { return c.CompareTag("Turret") && IsRunning(c); }))
         isTurretExist = true;
 }
 void BoostsPanelScript::IsSpikeExist() {
-    if (AnyChild([](const platform::GameObject& c) { return c.CompareTag("FireUp") && IsRunningTrap(c); }))
+    if (AnyChild([](const platform::GameObject& c) { return c.CompareTag("FireUp") && IsRunning(c); }))
         isSpikeExist = true;
 }
 void BoostsPanelScript::IsKeyExist() {
@@ -260,7 +225,7 @@ void BoostsPanelScript::NoKeyButton() {
 void BoostsPanelScript::NoTurretButton() {
     BuyBoost(*this, isTurretExist, [](platform::GameObject& child, std::vector<platform::Vector3>& smokeAt) {
         if (!child.CompareTag("Turret")) return;
-        if (bool* on = TurretFlag(child)) *on = false;
+        Stop(child);
         smokeAt.push_back(child.GetPosition());
     });
 }
@@ -268,7 +233,7 @@ void BoostsPanelScript::NoTurretButton() {
 void BoostsPanelScript::NoSpikeButton() {
     BuyBoost(*this, isSpikeExist, [](platform::GameObject& child, std::vector<platform::Vector3>& smokeAt) {
         if (!child.CompareTag("FireUp")) return;
-        if (bool* on = TrapFlag(child)) *on = false;
+        Stop(child);
         smokeAt.push_back(child.GetPosition());
     });
 }

@@ -1,9 +1,13 @@
 #include "monetization/boosts_panel_script.h"
 
 #include "content/art/sprite_kit.h"
+#include "content/levels/level_kinds.h"
+#include "content/prefabs/world_kinds.h"
 #include "core/game_manager.h"
 #include "core/level_complete_script.h"
 #include "core/level_manager.h"
+#include "hazards/trap_spike_script.h"
+#include "hazards/turret_script.h"
 #include "support/fixture_levels.h"
 #include "support/monetized_session.h"
 
@@ -16,34 +20,32 @@ using testing_support::MonetizedSession;
 
 namespace {
 
-// Stand for the hazards' components: the panel knows them by type name and timing field only.
-class TurretScript final : public Component {
-    DORVEL_COMPONENT(TurretScript)
-public:
-    bool isOn = true;
-    void fields(Fields& f) override { f.Field("isTimeTurret", isOn); }
-};
-
-class TrapSpikeScript final : public Component {
-    DORVEL_COMPONENT(TrapSpikeScript)
-public:
-    bool isOn = true;
-    void fields(Fields& f) override { f.Field("isTimeSpikeUp", isOn); }
-};
-
 GameObject& Level() { return *core::Managers::Level()->spawnedLevel.Get(); }
+
+// A real hazard of `kind`, built into the placed level as a level file would place it.
+GameObject& AddReal(const char* kind) {
+    content::ObjectParams params;
+    params.Set("x", 3.0);
+    params.Set("y", 2.0);
+    const content::KindSpec* spec = content::LevelKinds().Find(kind);
+    for (const content::ParamSpec& p : spec->params)
+        if (!p.required)
+            params.Set(p.name, p.type == content::ParamType::Bool ? content::ObjectParams::Value(p.flag)
+                                                                  : content::ObjectParams::Value(p.number));
+    const std::size_t before = Level().children().size();
+    spec->build(Level(), params);
+    return *Level().children()[before];
+}
+
+Ref<hazards::TurretScript> AddTurret() { return AddReal("turret").GetComponent<hazards::TurretScript>(); }
+Ref<hazards::TrapSpikeScript> AddTrap() {
+    return AddReal("trapSpike").GetComponentInChildren<hazards::TrapSpikeScript>();
+}
 
 GameObject& AddHazard(const char* name, const char* tag) {
     GameObject* o = Level().CreateChild(name);
     o->tag = tag;
     return *o;
-}
-
-// A trap base: its fifth child is the moving part with the timing.
-TrapSpikeScript& AddTrap() {
-    GameObject& base = AddHazard("Trap", "FireUp");
-    for (int i = 0; i < 4; ++i) base.CreateChild("Part" + std::to_string(i));
-    return *base.CreateChild("MovingPart")->AddComponent<TrapSpikeScript>();
 }
 
 monetization::BoostsPanelScript& Panel() {
@@ -86,13 +88,14 @@ const Boost kBoosts[] = {
     {"NoTurretButton", &monetization::BoostsPanelScript::NoTurretButton,
      &monetization::BoostsPanelScript::isTurretExist,
      [] {
-         Ref<TurretScript> turret = AddHazard("Turret", "Turret").AddComponent<TurretScript>();
-         return std::function<bool()>([turret] { return turret && !turret->isOn; });
+         Ref<hazards::TurretScript> turret = AddTurret();
+         return std::function<bool()>([turret] { return turret && !turret->isTimeTurret; });
      }},
     {"NoSpikeButton", &monetization::BoostsPanelScript::NoSpikeButton, &monetization::BoostsPanelScript::isSpikeExist,
      [] {
-         Ref<TrapSpikeScript> trap = &AddTrap();
-         return std::function<bool()>([trap] { return trap && !trap->isOn; });
+         Ref<hazards::TrapSpikeScript> trap = AddTrap();
+         // Stopped, the moving part removes itself.
+         return std::function<bool()>([trap] { return !trap || !trap->isTimeSpikeUp; });
      }},
     {"NoLaser", &monetization::BoostsPanelScript::NoLaser, &monetization::BoostsPanelScript::isLaserExist,
      [] {
@@ -175,7 +178,7 @@ TEST(BoostsPanelScript, ChecksFindOnlyHazardsThatStillRun) {
     MonetizedSession s;
     s.Start(0);
     AddHazard("Thorns", "Thorn").SetActive(false);
-    AddHazard("Turret", "Turret").AddComponent<TurretScript>()->isOn = false;
+    AddTurret()->isTimeTurret = false;
     AddHazard("Trap", "FireUp"); // its moving part is gone
     AddHazard("Chest", "Frame"); // a chest alone is no key
     AddHazard("Laser", "laser"); // no emitter left

@@ -32,8 +32,9 @@ protected:
 
 TEST_F(CustomVibrationTest, PassesTheLengthToTheDevice) {
     services::CustomVibration::Vibrate(100);
+    services::CustomVibration::Vibrate(); // a phone's plain buzz
     services::CustomVibration::Cancel();
-    EXPECT_EQ(device.calls, std::vector<std::int64_t>{100});
+    EXPECT_EQ(device.calls, (std::vector<std::int64_t>{100, 400}));
     EXPECT_EQ(device.cancels, 1);
     EXPECT_TRUE(services::CustomVibration::HasVibrator());
 }
@@ -44,8 +45,11 @@ TEST_F(CustomVibrationTest, APatternBuzzesForItsWholeSpan) {
     EXPECT_EQ(device.calls, std::vector<std::int64_t>{350});
 }
 
-TEST(CustomVibration, WithoutADeviceNothingHappens) {
-    platform::InstallServices({});
-    services::CustomVibration::Vibrate(100); // the silent stand-in takes it
-    SUCCEED();
+TEST_F(CustomVibrationTest, OnceTheDeviceIsGoneCallsReachTheSilentStandIn) {
+    platform::InstallServices({}); // as when the program has ended the device
+    services::CustomVibration::Vibrate(100);
+    services::CustomVibration::Vibrate({0, 100}, -1);
+    services::CustomVibration::Cancel();
+    EXPECT_TRUE(device.calls.empty());
+    EXPECT_EQ(device.cancels, 0);
 }

@@ -120,7 +120,7 @@ TEST_F(WorldKinds, EachKindCarriesTheNameTagLayerAndComponentItsRulesCompare) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
         GameObject* level = Build(c.object);
-        ASSERT_EQ(level->childCount() >= 3, true);
+        ASSERT_GE(level->childCount(), 3);
         GameObject* o = level->GetChild(2); // after the player and the coin
         EXPECT_EQ(o->name, c.name);
         EXPECT_EQ(o->tag, c.tag);
