@@ -85,6 +85,17 @@ void AddClockCommands(decltype(ScenarioHost::commands)& commands, engine::FixedC
     };
 }
 
+// What the level screen stores before it starts a level, so that the display shows the level's world
+// ("2 - 31", not "0 - 31") and an old run of deaths does not open the help offer at once.
+void StartAtLevel(engine::PrefStore& prefs, int level) {
+    prefs.SetInt("CurrentLevel", level);
+    prefs.SetInt("LevelNow", level);
+    prefs.SetInt("PlayerDeadCounter", 0);
+    const auto& files = content::LevelLibrary::Files();
+    if (level >= 0 && level < static_cast<int>(files.size()))
+        prefs.SetInt("World", files[static_cast<size_t>(level)].worldValue);
+}
+
 } // namespace
 
 std::string DefaultContentDir() {
@@ -222,8 +233,7 @@ private:
                          count - 1, content::LevelLibrary::Directory().c_str());
             return 2;
         }
-        prefs_.SetInt("CurrentLevel", *options_.level);
-        prefs_.SetInt("LevelNow", *options_.level);
+        StartAtLevel(prefs_, *options_.level);
         return 0;
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/boost.h"
+#include "core/fall_cue.h"
 #include "core/falling_box_script.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
@@ -182,6 +183,7 @@ void PlayerScript::CollisionScript(const platform::Collision2D& collision) {
                 StartCoroutine(BreakableBoxParticalTimer(&obj));
             }
         } else if (contact && contact->CompareTag("Underground")) {
+            FallCue::Note(gameObject().GetPosition().x);
             if (prefs.GetInt(keys::Vibration) == 1) platform::GetVibration().Vibrate(kVibrationMs);
             prefs.SetInt(keys::PlayerDeadCounter, prefs.GetInt(keys::PlayerDeadCounter) + 1);
             platform::SceneManager::LoadScene("Game");

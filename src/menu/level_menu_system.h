@@ -66,6 +66,7 @@ protected:
 private:
     void ShowArena(int index);
     platform::Task LoadGame();
+    platform::Task FillLoadingBar();
 };
 
 } // namespace menu

@@ -9,6 +9,7 @@
 #include "content/scenes/game_popups.h"
 #include "content/scenes/level_error_panel.h"
 #include "core/audio_manager.h"
+#include "core/back_key_script.h"
 #include "core/finger_particle.h"
 #include "core/game_manager.h"
 #include "core/input_manager.h"
@@ -93,6 +94,32 @@ GameObject& Panel(Scene& s, GameObject& canvas, const char* name, const char* ca
     text.fontSize = 40;
     o->SetActive(active);
     return *o;
+}
+
+void AddGameBackKey(GameObject& canvas, const core::PopupManager& popup) {
+    // Topmost first: a popup's way out, then the display's pause. Back on a finished level leaves for
+    // the menu as its home button does.
+    struct Entry {
+        const platform::Ref<GameObject>& panel;
+        const char* button;
+    };
+    const platform::Ref<GameObject> error = canvas.FindDescendant("levelErrorPanel");
+    const Entry entries[] = {{error, "BackToMenuButton"},
+                             {popup.coinStorePanel, "CloseButton"},
+                             {popup.offerWatchAdPanel, "CloseButton"},
+                             {popup.boostsPopup, "CloseButton"},
+                             {popup.boostOfferPanel, "RejectOfferButton"},
+                             {popup.pausePopup, "ContinueButton"},
+                             {popup.finaleImagePanel, "ContinueButton"},
+                             {popup.worldEndPanel, "ExitLevelButton"},
+                             {popup.levelEndPopup, "ExitLevelButton"},
+                             {popup.inGameUI, "PauseButton"}};
+    auto& back = *canvas.AddComponent<core::BackKeyScript>();
+    for (const Entry& e : entries) {
+        GameObject* panel = e.panel.Get();
+        GameObject* button = panel ? panel->FindDescendant(e.button) : nullptr;
+        if (auto* b = button ? button->GetComponent<platform::Button>() : nullptr) back.backButtons.push_back(b);
+    }
 }
 
 } // namespace
@@ -207,6 +234,7 @@ void BuildGameScene(Scene& s) {
     spawn.keyParticalEffect = fx.keyEffect;
 
     BuildGamePopups(s, *managers, popup);
+    AddGameBackKey(*canvasObject, popup);
 }
 
 void RegisterGameScene() { platform::SceneManager::RegisterScene("Game", BuildGameScene); }
