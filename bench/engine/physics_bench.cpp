@@ -2,6 +2,7 @@
 // cast in it (each query brings the world up to date with the transforms first).
 
 #include "engine/log_sink.h"
+#include "backends/headless/frame_time.h"
 #include "engine/physics/physics_scenes.h"
 #include "engine/runtime.h"
 #include "platform/physics.h"
@@ -24,14 +25,14 @@ void WithSettledField(int bodies, const std::function<void(engine::Runtime&)>& m
         runtime.RegisterScene("Bodies", [bodies](platform::Scene& s) { physics_scenes::BodyField(s, bodies); });
         runtime.LoadSceneNow("Bodies");
         // Let the stacks settle: the steady state is what a level costs.
-        for (int i = 0; i < 120; ++i) runtime.Frame(1.0 / 60);
+        for (int i = 0; i < 120; ++i) runtime.Frame(headless::kFrameSec);
         measure(runtime);
     }
 }
 
 void FrameStep200Bodies(benchmark::State& state) {
     WithSettledField(200, [&](engine::Runtime& runtime) {
-        for (auto _ : state) runtime.Frame(1.0 / 60);
+        for (auto _ : state) runtime.Frame(headless::kFrameSec);
     });
 }
 

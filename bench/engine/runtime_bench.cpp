@@ -1,6 +1,7 @@
 // Cost of the runtime itself, headless: a frame of a level-like scene, and a full scene reload.
 
 #include "engine/log_sink.h"
+#include "backends/headless/frame_time.h"
 #include "engine/runtime.h"
 #include "platform/drawing.h"
 #include "platform/physics.h"
@@ -54,8 +55,8 @@ void FrameStepLevelLike(benchmark::State& state) {
     WithRuntime([&](engine::Runtime& runtime) {
         runtime.RegisterScene("Level", [](Scene& s) { LevelLike(s, 200, 10); });
         runtime.LoadSceneNow("Level");
-        for (int i = 0; i < 120; ++i) runtime.Frame(1.0 / 60);
-        for (auto _ : state) runtime.Frame(1.0 / 60);
+        for (int i = 0; i < 120; ++i) runtime.Frame(headless::kFrameSec);
+        for (auto _ : state) runtime.Frame(headless::kFrameSec);
     });
 }
 
@@ -65,7 +66,7 @@ void SceneReload(benchmark::State& state) {
         runtime.LoadSceneNow("Level");
         for (auto _ : state) {
             SceneManager::LoadScene("Level");
-            runtime.Frame(1.0 / 60); // the reload happens at the start of this frame
+            runtime.Frame(headless::kFrameSec); // the reload happens at the start of this frame
         }
     });
 }

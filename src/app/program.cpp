@@ -3,6 +3,7 @@
 #include "app/demo_scene.h"
 
 #include "app/scenario_runner.h"
+#include "backends/headless/frame_time.h"
 #include "backends/headless/headless_app.h"
 #include "backends/headless/scripted_input.h"
 #include "backends/sim/service_config.h"
@@ -82,6 +83,17 @@ void AddClockCommands(decltype(ScenarioHost::commands)& commands, engine::FixedC
         }
         return "expected: clock set YYYY-MM-DD [HH:MM[:SS]], or clock advance SECONDS";
     };
+}
+
+// What the level screen stores before it starts a level, so that the display shows the level's world
+// ("2 - 31", not "0 - 31") and an old run of deaths does not open the help offer at once.
+void StartAtLevel(engine::PrefStore& prefs, int level) {
+    prefs.SetInt("CurrentLevel", level);
+    prefs.SetInt("LevelNow", level);
+    prefs.SetInt("PlayerDeadCounter", 0);
+    const auto& files = content::LevelLibrary::Files();
+    if (level >= 0 && level < static_cast<int>(files.size()))
+        prefs.SetInt("World", files[static_cast<size_t>(level)].worldValue);
 }
 
 } // namespace
@@ -221,16 +233,15 @@ private:
                          count - 1, content::LevelLibrary::Directory().c_str());
             return 2;
         }
-        prefs_.SetInt("CurrentLevel", *options_.level);
-        prefs_.SetInt("LevelNow", *options_.level);
+        StartAtLevel(prefs_, *options_.level);
         return 0;
     }
 
     void Frame() {
         if (window_) window_->PollEvents(*runtime_); // window events only; the script's input wins below
         input_.Apply(runtime_->input(), runtime_->screen());
-        sim_->Pump(kFrameSec); // service events reach the components before this frame's Update
-        runtime_->Frame(kFrameSec);
+        sim_->Pump(headless::kFrameSec); // service events reach the components before this frame's Update
+        runtime_->Frame(headless::kFrameSec);
         if (window_) window_->Present();
     }
 
@@ -280,8 +291,6 @@ private:
         for (int i = 0; i < frames && !headlessApp_->quitRequested(); ++i) Frame();
         return 0;
     }
-
-    static constexpr double kFrameSec = 1.0 / 60;
 
     const Options options_;
     const std::string contentDir_;

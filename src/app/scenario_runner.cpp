@@ -2,14 +2,18 @@
 
 #include "backends/headless/solution.h"
 #include "engine/text_file.h"
+#include "engine/ui_system.h"
+#include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 namespace app {
 namespace {
@@ -27,6 +31,18 @@ std::vector<std::string> Split(const std::string& text) {
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     return words;
+}
+
+// The keys a scenario can press, by their names in scenario files.
+std::optional<platform::KeyCode> ScenarioKey(const std::string& name) {
+    using platform::KeyCode;
+    static const std::pair<const char*, KeyCode> kKeys[] = {
+        {"A", KeyCode::A},           {"D", KeyCode::D},       {"space", KeyCode::Space},
+        {"escape", KeyCode::Escape}, {"left", KeyCode::Left}, {"right", KeyCode::Right},
+        {"up", KeyCode::Up},         {"down", KeyCode::Down}, {"enter", KeyCode::Return}};
+    for (const auto& [keyName, key] : kKeys)
+        if (name == keyName) return key;
+    return std::nullopt;
 }
 
 // The text after the first `n` words, as written (string values may hold spaces).
@@ -108,9 +124,16 @@ std::string CheckSyntax(const Line& line, const ScenarioHost& host) {
         return "expected: hold left|right|none";
     }
     if (cmd == "key") {
-        if (w.size() == 3 && (w[1] == "down" || w[1] == "up") && (w[2] == "A" || w[2] == "D" || w[2] == "space"))
-            return "";
-        return "expected: key down|up A|D|space";
+        if (w.size() == 3 && (w[1] == "down" || w[1] == "up" || w[1] == "tap") && ScenarioKey(w[2])) return "";
+        return "expected: key down|up|tap A|D|space|escape|left|right|up|down|enter";
+    }
+    if (cmd == "show") {
+        if (w.size() >= 3 && (w.back() == "true" || w.back() == "false")) return "";
+        return "expected: show NAME-OR-PATH true|false";
+    }
+    if (cmd == "app") {
+        if (w.size() == 2 && (w[1] == "pause" || w[1] == "resume")) return "";
+        return "expected: app pause|resume";
     }
     if (cmd == "dump") return w.size() == 2 && w[1] == "prefs" ? "" : "expected: dump prefs";
     if (cmd == "log") return w.size() == 2 && w[1] == "clear" ? "" : "expected: log clear";
@@ -123,7 +146,8 @@ std::string CheckSyntax(const Line& line, const ScenarioHost& host) {
         }
         if (w.size() >= 2 && w[1] == "log") return w.size() >= 3 ? "" : "expected: expect log TEXT";
         if (w.size() >= 2 && w[1] == "text") return w.size() >= 4 ? "" : "expected: expect text NAME-OR-PATH TEXT";
-        return "expected: expect pref|scene|active|log …";
+        if (w.size() >= 2 && w[1] == "focus") return need(3, "expect focus NAME-OR-PATH|none");
+        return "expected: expect pref|scene|active|log|text|focus …";
     }
     if (host.commands.count(cmd)) return "";
     return "unknown command '" + cmd + "'";
@@ -208,10 +232,26 @@ private:
                                 : w[1] == "right" ? headless::Hold::Right
                                                   : headless::Hold::None);
         } else if (cmd == "key") {
-            platform::KeyCode key = w[2] == "A"   ? platform::KeyCode::A
-                                    : w[2] == "D" ? platform::KeyCode::D
-                                                  : platform::KeyCode::Space;
-            host_.input.SetKey(key, w[1] == "down");
+            platform::KeyCode key = *ScenarioKey(w[2]);
+            if (w[1] == "tap") {
+                // Down for one frame, then up for one: a quick press, which the next tap sees anew.
+                host_.input.SetKey(key, true);
+                Frames(1);
+                host_.input.SetKey(key, false);
+                Frames(1);
+            } else {
+                host_.input.SetKey(key, w[1] == "down");
+            }
+        } else if (cmd == "show") {
+            // For screenshots of a panel a screen size never reaches by play (recorded inputs are 16:9).
+            platform::Scene* scene = host_.runtime.activeScene();
+            std::string path = w[1];
+            GameObject* o = scene ? FindByPath(*scene, path) : nullptr;
+            if (!o) return "no object '" + path + "'";
+            o->SetActive(w.back() == "true");
+        } else if (cmd == "app") {
+            // The platform sends the program to the background (focus lost, minimised) or back.
+            host_.runtime.SendApplicationPause(w[1] == "pause");
         } else if (cmd == "press") {
             return Press(RestAfter(line.text, 1)); // object names may hold spaces ("Main Camera")
         } else if (cmd == "replay") {
@@ -243,6 +283,15 @@ private:
             // Quotes keep spaces at either end: expect text levelText " - 3"
             if (want.size() >= 2 && want.front() == '"' && want.back() == '"') want = want.substr(1, want.size() - 2);
             return label->text == want ? "" : "the text is '" + label->text + "'";
+        } else if (cmd == "expect" && w[1] == "focus") {
+            platform::Scene* scene = host_.runtime.activeScene();
+            platform::Button* focused = host_.runtime.ui().focused();
+            std::string path = RestAfter(line.text, 2);
+            std::string now = focused ? "'" + focused->gameObject().name + "'" : "none";
+            if (path == "none") return focused ? "the focus is on " + now : "";
+            GameObject* o = scene ? FindByPath(*scene, path) : nullptr;
+            if (!o) return "no object '" + path + "'";
+            return focused && &focused->gameObject() == o ? "" : "the focus is on " + now;
         } else if (cmd == "expect" && w[1] == "log") {
             std::string text = RestAfter(line.text, 2);
             for (const auto& l : host_.log.lines())

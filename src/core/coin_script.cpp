@@ -7,6 +7,7 @@
 #include "core/popup_manager.h"
 #include "core/score_manager.h"
 #include "core/state/pref_keys.h"
+#include "core/world_bounds.h"
 #include "platform/drawing.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr int kVibrationMs = 100;
 constexpr float kCoinVolume = 0.5f;
 constexpr float kRemoveAfterSec = 1;
-// Index 52 always ends world 2, whatever the size of world 1.
-constexpr int kLastWorldTwoLevel = 52;
 } // namespace
 
 void CoinScript::OnTriggerEnter2D(platform::Collider2D& other) {
@@ -62,13 +61,9 @@ void CoinScript::Win() {
     int level = prefs.GetInt(keys::CurrentLevel);
     const char* worldKey = nullptr;
     if (LevelManager* lm = Managers::Level()) {
-        int lastIndex = static_cast<int>(lm->worldallLevels.size()) - 1;
-        if (level == lm->SizeOfFirstArena - 1)
-            worldKey = keys::World1C;
-        else if (level == kLastWorldTwoLevel)
-            worldKey = keys::World2C;
-        else if (level == lastIndex)
-            worldKey = keys::World3C;
+        // Each world ends at its own last level, wherever the level list puts it.
+        constexpr const char* kWorldKeys[] = {nullptr, keys::World1C, keys::World2C, keys::World3C};
+        worldKey = kWorldKeys[WorldBounds::FromTemplates(lm->worldallLevels).WorldEndingAt(level)];
     }
     if (popup) {
         if (worldKey && !prefs.HasKey(worldKey)) {

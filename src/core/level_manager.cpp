@@ -26,6 +26,18 @@ void LevelManager::Awake() {
 void LevelManager::Update() {
     // Desktop aid: re-measure (and move L1, S1) without rescaling the placed level.
     if (platform::GetInput().GetKeyDown(platform::KeyCode::Space)) CalculateDistance();
+    const platform::Screen& s = platform::GetScreen();
+    if (s.width != measuredScreen_.width || s.height != measuredScreen_.height) Refit();
+}
+
+void LevelManager::Refit() {
+    // A resized window (or a turned phone) sees another width: measure and scale the placed level
+    // again, as at the start of the scene, so that both walls stay on screen.
+    CalculateDistance();
+    if (platform::GameObject* level = spawnedLevel.Get()) {
+        float scale = ScreenScale();
+        level->SetLocalScale({scale, scale, scale});
+    }
 }
 
 void LevelManager::CalculateDistance() {
@@ -35,6 +47,7 @@ void LevelManager::CalculateDistance() {
         return;
     }
     const platform::Screen& s = platform::GetScreen();
+    measuredScreen_ = s;
     float midY = static_cast<float>(s.height) * 0.5f;
     camSolSinir = cam->ScreenToWorldPoint({0, midY, kMeasureDepth});
     camSagSinir = cam->ScreenToWorldPoint({static_cast<float>(s.width), midY, kMeasureDepth});

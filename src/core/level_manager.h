@@ -3,6 +3,7 @@
 #include "platform/ui.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
+#include "platform/input.h"
 
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     void CalculateDistance();
     /// Places a copy of the current level, scaled by `ScreenScale` and moved to its placement.
     void SpawnLevel();
+    /// Measures again and rescales the placed level; runs when the screen's size changes.
+    void Refit();
     /// Scale for all three axes from `Distance`.
     float ScreenScale() const;
     void SetBackGround();
@@ -46,6 +49,9 @@ protected:
     void Awake() override;
     void Start() override { SetBackGround(); }
     void Update() override;
+
+private:
+    platform::Screen measuredScreen_; ///< the screen `Distance` was measured on
 };
 
 } // namespace core

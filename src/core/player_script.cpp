@@ -2,10 +2,13 @@
 
 #include "core/audio_manager.h"
 #include "core/boost.h"
+#include "core/fall_cue.h"
 #include "core/falling_box_script.h"
+#include "core/level_manager.h"
 #include "core/managers.h"
 #include "core/spawn_manager.h"
 #include "core/state/pref_keys.h"
+#include "core/world_bounds.h"
 #include "platform/animator.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -33,9 +36,6 @@ constexpr float kTutorialSpeed = 1.9f;
 constexpr float kTutorialJump = 7;
 constexpr int kVibrationMs = 100;
 constexpr float kEffectLifeSec = 1;
-// Level indices where worlds 2 and 3 begin, for the breaking effect.
-constexpr int kFirstWorldTwoLevel = 28;
-constexpr int kLastWorldTwoLevel = 52;
 
 bool TagIs(const platform::GameObject& o, std::initializer_list<const char*> tags) {
     for (const char* t : tags)
@@ -183,6 +183,7 @@ void PlayerScript::CollisionScript(const platform::Collision2D& collision) {
                 StartCoroutine(BreakableBoxParticalTimer(&obj));
             }
         } else if (contact && contact->CompareTag("Underground")) {
+            FallCue::Note(gameObject().GetPosition().x);
             if (prefs.GetInt(keys::Vibration) == 1) platform::GetVibration().Vibrate(kVibrationMs);
             prefs.SetInt(keys::PlayerDeadCounter, prefs.GetInt(keys::PlayerDeadCounter) + 1);
             platform::SceneManager::LoadScene("Game");
@@ -195,10 +196,12 @@ platform::Task PlayerScript::BreakableBoxParticalTimer(platform::Ref<platform::G
     platform::GameObject* b = box.Get();
     if (!spawn || !b) co_return;
     int level = platform::GetPrefs().GetInt(keys::CurrentLevel);
-    platform::Ref<platform::GameObject> effectTemplate =
-        level < kFirstWorldTwoLevel  ? spawn->breakableBoxWorldOnePartical
-        : level > kLastWorldTwoLevel ? spawn->breakableBoxWorldThirdPartical
-                                     : spawn->breakableBoxWorldTwoPartical;
+    // The breaking effect of the level's world, by where the level list puts it.
+    LevelManager* levels = Managers::Level();
+    int world = levels ? WorldBounds::FromTemplates(levels->worldallLevels).WorldOf(level) : 1;
+    platform::Ref<platform::GameObject> effectTemplate = world == 3   ? spawn->breakableBoxWorldThirdPartical
+                                                         : world == 2 ? spawn->breakableBoxWorldTwoPartical
+                                                                      : spawn->breakableBoxWorldOnePartical;
     platform::Ref<platform::GameObject> effect;
     if (auto* t = effectTemplate.Get()) effect = platform::Instantiate(*t, b->GetPosition(), 0);
     PlayBreakSound();

@@ -342,6 +342,7 @@ void Runtime::Frame(double realDeltaSec) {
     RunStarts();
     ui_->Layout();
     ui_->DispatchPointer();
+    ui_->DispatchKeys();
     RunUpdates();
     RunSequences();
     // Animation: clip keys and events (particles move in their own Update). Drawing follows; see

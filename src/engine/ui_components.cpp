@@ -1,6 +1,8 @@
 #include "platform/ui.h"
 
 #include "engine/operations.h"
+#include "engine/runtime.h"
+#include "engine/ui_system.h"
 #include "platform/input.h"
 #include "platform/log.h"
 
@@ -15,11 +17,13 @@ float Canvas::scaleFactor() const {
     // Blend in log space, as scale-with-screen canvases do, so 0.5 sits between the two fits.
     float w = std::log2(screen.width / referenceResolution.x);
     float h = std::log2(screen.height / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::exp2(std::min(w, h));
     return std::exp2(w + (h - w) * matchWidthOrHeight);
 }
 
 void Canvas::fields(Fields& f) {
     f.Field("referenceResolution", referenceResolution);
+    f.Field("screenMatchMode", screenMatchMode);
     f.Field("matchWidthOrHeight", matchWidthOrHeight);
     f.Field("sortingOrder", sortingOrder);
 }
@@ -66,6 +70,7 @@ bool Button::Press() {
 
 void Button::fields(Fields& f) {
     f.Field("interactable", interactable);
+    f.Field("navigable", navigable);
     f.Field("onClick.target", onClick.target);
     f.Field("onClick.operation", onClick.operation);
     f.Field("onClick.hasArgument", onClick.hasArgument);
@@ -82,6 +87,11 @@ void ProgressBar::fields(Fields& f) {
 
 void ProgressBar::Update() {
     if (Image* img = fill.Get()) img->fillAmount = std::clamp(value, 0.f, 1.f);
+}
+
+bool IsReachableByPress(const Button& button) {
+    engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    return runtime && runtime->ui().IsReachable(const_cast<Button&>(button), false);
 }
 
 } // namespace platform

@@ -5,6 +5,9 @@
 #include "platform/input.h"
 #include "platform/scene.h"
 
+#include <cmath>
+#include <vector>
+
 namespace platform {
 
 struct UiAccess {
@@ -97,6 +100,105 @@ void UiSystem::Release(bool inside, Vector2 screenPoint) {
     if (!button) return;
     UiAccess::isPressed(*button) = false;
     if (inside && IsPressable(button) && ButtonAt(screenPoint) == button) button->Press();
+}
+
+namespace {
+
+Vector2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+Rect ScreenRectOf(const Button& b) {
+    const auto* rt = b.gameObject().GetComponent<RectTransform>();
+    return rt ? rt->screenRect() : Rect{};
+}
+
+// How far `to` lies from `from` going `dir` (a unit axis): along it, with sideways distance weighing
+// double, so that the button straight ahead wins over a nearer one off to the side. Negative: behind.
+float DistanceAlong(Vector2 from, Vector2 to, Vector2 dir) {
+    float ahead = (to.x - from.x) * dir.x + (to.y - from.y) * dir.y;
+    if (ahead <= 1) return -1;
+    float side = std::fabs((to.x - from.x) * dir.y - (to.y - from.y) * dir.x);
+    return ahead + 2 * side;
+}
+
+} // namespace
+
+bool UiSystem::IsReachable(Button& b, bool forFocus) {
+    if ((forFocus && !b.navigable) || !IsPressable(&b)) return false;
+    Rect r = ScreenRectOf(b);
+    return r.width > 0 && r.height > 0 && ButtonAt(Centre(r)) == &b;
+}
+
+void UiSystem::CollectReachable(std::vector<Button*>& out) {
+    out.clear();
+    Runtime* runtime = Runtime::TryCurrent();
+    platform::Scene* scene = runtime ? runtime->activeScene() : nullptr;
+    if (!scene) return;
+    CollectCanvases(*scene, canvases_);
+    std::vector<Button*> all;
+    for (platform::Canvas* canvas : canvases_)
+        WalkCanvas(*canvas, [&](GameObject& o, Rect) {
+            if (auto* b = o.GetComponent<Button>()) all.push_back(b);
+        });
+    for (Button* b : all)
+        if (IsReachable(*b)) out.push_back(b);
+}
+
+Button* UiSystem::focused() {
+    Button* b = focused_.Get();
+    if (b && !IsReachable(*b)) focused_ = nullptr;
+    return focused_.Get();
+}
+
+void UiSystem::DispatchKeys() {
+    using platform::KeyCode;
+    const platform::Input& input = platform::GetInput();
+    if (input.touchCount() > 0 && input.GetTouch(0).phase == platform::TouchPhase::Began) {
+        focused_ = nullptr; // back to pointing: the focus hides until a key brings it back
+        return;
+    }
+    Vector2 dir{0, 0};
+    if (input.GetKeyDown(KeyCode::Up))
+        dir = {0, 1};
+    else if (input.GetKeyDown(KeyCode::Down))
+        dir = {0, -1};
+    else if (input.GetKeyDown(KeyCode::Left) || input.GetKeyDown(KeyCode::A))
+        dir = {-1, 0};
+    else if (input.GetKeyDown(KeyCode::Right) || input.GetKeyDown(KeyCode::D))
+        dir = {1, 0};
+    const bool isConfirm = input.GetKeyDown(KeyCode::Return);
+    if (dir.x == 0 && dir.y == 0 && !isConfirm) return;
+
+    Button* current = focused();
+    if (isConfirm) {
+        if (current) current->Press();
+        return;
+    }
+    std::vector<Button*> reachable;
+    CollectReachable(reachable);
+    if (reachable.empty()) return;
+    if (!current) {
+        // The first key only shows where the focus is: on the button nearest the middle.
+        Rect screen = CanvasScreenRect();
+        Vector2 middle = Centre(screen);
+        Button* best = nullptr;
+        float bestDistance = 0;
+        for (Button* b : reachable) {
+            Vector2 c = Centre(ScreenRectOf(*b));
+            float d = (c.x - middle.x) * (c.x - middle.x) + (c.y - middle.y) * (c.y - middle.y);
+            if (!best || d < bestDistance) best = b, bestDistance = d;
+        }
+        focused_ = best;
+        return;
+    }
+    Vector2 from = Centre(ScreenRectOf(*current));
+    Button* best = nullptr;
+    float bestDistance = 0;
+    for (Button* b : reachable) {
+        if (b == current) continue;
+        float d = DistanceAlong(from, Centre(ScreenRectOf(*b)), dir);
+        if (d >= 0 && (!best || d < bestDistance)) best = b, bestDistance = d;
+    }
+    if (best) focused_ = best;
 }
 
 void UiSystem::DispatchPointer() {

@@ -49,11 +49,23 @@ void InGameUIScript::Click() {
 
 void InGameUIScript::PauseButton() {
     Click();
+    OpenPause();
+}
+
+void InGameUIScript::OpenPause() {
     HoldPlay();
     if (core::PopupManager* popup = core::Managers::Popup()) {
         Show(popup->inGameUI, false);
         Show(popup->pausePopup, true);
     }
+}
+
+void InGameUIScript::OnApplicationPause(bool paused) {
+    // Behind another window, minimised or sent home on the phone: the player comes back to a held
+    // level instead of one (and its timer) that ran on. Silent: nobody pressed anything.
+    if (!paused) return;
+    core::GameManager* game = core::Managers::Game();
+    if (game && game->isGameActive) OpenPause();
 }
 
 void InGameUIScript::BoostButton() {

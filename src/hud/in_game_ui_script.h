@@ -23,10 +23,13 @@ public:
 protected:
     void Start() override;
     void Update() override { IsDeadInARow(); }
+    void OnApplicationPause(bool paused) override;
 
 private:
     void IsDeadInARow();
     void Click();
+    /// The pause button's effect without its click.
+    void OpenPause();
 };
 
 } // namespace hud

@@ -9,8 +9,9 @@ namespace menu {
 void LevelButtonScript::PlayLevel() {
     PlayButtonClick();
     const int world = platform::GetPrefs().GetInt("World");
-    const int first = world == 2 ? LevelMenuSystem::kFirstLevelOfWorld2 : 0;
-    if (levelMenu) levelMenu->SelectLevel(first + level);
+    if (!levelMenu) return;
+    const int first = world == 2 ? levelMenu->worlds.firstLevel[1] : 0;
+    levelMenu->SelectLevel(first + level);
 }
 
 void LevelButtonScript::fields(platform::Fields& f) {

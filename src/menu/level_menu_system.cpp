@@ -7,7 +7,9 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
+#include "platform/time.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace menu {
@@ -72,11 +74,11 @@ void LevelMenuSystem::Start() {
     Show(IcyLandBackGround, back == 2);
     Show(CandyLandBackGround, back == 3);
 
-    if (LevelCount >= kFirstLevelOfWorld2 && FirstLandFrame) {
+    if (LevelCount >= worlds.firstLevel[1] && FirstLandFrame) {
         FirstLandFrame->sprite = WorldFrames;
-        if (LevelCount >= kFirstLevelOfWorld3 && SecondLandFrame) {
+        if (LevelCount >= worlds.firstLevel[2] && SecondLandFrame) {
             SecondLandFrame->sprite = WorldFrames;
-            if (LevelCount >= kAllLevels && ThirdLandFrame) ThirdLandFrame->sprite = WorldFrames;
+            if (LevelCount >= worlds.LevelCount() && ThirdLandFrame) ThirdLandFrame->sprite = WorldFrames;
         }
     }
 }
@@ -96,14 +98,29 @@ void LevelMenuSystem::SelectLevel(int btn) {
     prefs.SetInt("LevelNow", btn);
     prefs.SetInt("PlayerDeadCounter", 0);
     Show(LoadingPanel, true);
+    if (LoadingSync) LoadingSync->value = 0;
+    StartCoroutine(FillLoadingBar());
     StartCoroutine(LoadGame());
+}
+
+// The bar shows the whole wait: the second before the load fills its first part, the load the rest.
+// An asynchronous load reports 0.9 once the scene is built and only waits for the swap.
+constexpr float kWaitShareOfBar = 0.8f;
+constexpr float kBuiltProgress = 0.9f;
+
+platform::Task LevelMenuSystem::FillLoadingBar() {
+    for (float t = 0; t < kLoadingDelaySec; t += platform::GetTime().unscaledDeltaTime()) {
+        if (LoadingSync) LoadingSync->value = kWaitShareOfBar * t / kLoadingDelaySec;
+        co_await platform::NextFrame{};
+    }
 }
 
 platform::Task LevelMenuSystem::LoadGame() {
     co_await platform::WaitRealtime{kLoadingDelaySec};
     auto load = platform::SceneManager::LoadSceneAsync("Game");
     while (load && !load->isDone) {
-        if (LoadingSync) LoadingSync->value = load->progress;
+        float built = std::min(1.f, load->progress / kBuiltProgress);
+        if (LoadingSync) LoadingSync->value = kWaitShareOfBar + (1 - kWaitShareOfBar) * built;
         co_await platform::NextFrame{};
     }
 }

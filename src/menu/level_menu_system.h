@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/world_bounds.h"
+
 #include "menu/world_button_sc.h"
 #include "platform/component.h"
 #include "platform/drawing.h"
@@ -36,10 +38,8 @@ public:
     /// world and title the panel when it opens.
     std::vector<platform::Ref<WorldBUttonSC>> worldButtons{3};
 
-    /// Level-index boundaries of the worlds: world 2 starts at 28, world 3 at 53, 78 levels in all.
-    static constexpr int kFirstLevelOfWorld2 = 28;
-    static constexpr int kFirstLevelOfWorld3 = 53;
-    static constexpr int kAllLevels = 78;
+    /// Where each world's levels lie in the level list (set by the scene from the level files).
+    core::WorldBounds worlds;
     static constexpr float kLoadingDelaySec = 1;
 
     /// Stores the level to play and loads "Game" behind the loading overlay. An index without a
@@ -66,6 +66,7 @@ protected:
 private:
     void ShowArena(int index);
     platform::Task LoadGame();
+    platform::Task FillLoadingBar();
 };
 
 } // namespace menu

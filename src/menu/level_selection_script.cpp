@@ -29,7 +29,8 @@ void LevelSelectionScript::OnEnable() {
         Build(manager->worldOneLevels, 0);
     } else if (world == 2) {
         if (worldNameText) worldNameText->text = "ICY LANDS";
-        Build(manager->worldTwoLevels, LevelMenuSystem::kFirstLevelOfWorld2);
+        // World 2's levels follow world 1's in the level list.
+        Build(manager->worldTwoLevels, static_cast<int>(manager->worldOneLevels.size()));
     }
 }
 

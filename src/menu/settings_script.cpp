@@ -42,7 +42,7 @@ void SettingsScript::OnEnable() {
         gameCompleteButton->gameObject().SetActive(complete);
     }
     LevelCount = prefs.GetInt("LevelCount");
-    SetLabel(percentText, std::to_string(LevelCount * 100 / kAllLevels));
+    SetLabel(percentText, std::to_string(allLevels > 0 ? LevelCount * 100 / allLevels : 0));
     SetLabel(profileIdText, prefs.GetString("AnalyticsID"));
 
     const bool tr = IsTurkish();

@@ -38,7 +38,8 @@ public:
 
     /// The values the music toggle hands to the settings service (stored halved).
     static constexpr float kMusicOn = 0.25f;
-    static constexpr int kAllLevels = 78;
+    /// The number of levels of the game, for the completion percentage (set by the scene).
+    int allLevels = 0;
 
     void SoundsEffectButton();
     void MusicButton();

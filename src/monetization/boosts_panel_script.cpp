@@ -10,6 +10,7 @@
 #include "core/state/language.h"
 #include "core/state/pref_keys.h"
 #include "core/timed_hazard.h"
+#include "core/world_bounds.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 
@@ -24,7 +25,6 @@ constexpr int kBoostPrice = 50;
 constexpr int kSkipPrice = 100;
 // Ten coins or fewer missing: the watch-ad offer can make up the difference.
 constexpr int kWatchAdReach = 10;
-constexpr int kLastWorldTwoLevel = 52;
 constexpr float kSmokeLifeSec = 2;
 
 platform::GameObject* PlacedLevel() {
@@ -266,18 +266,17 @@ void BoostsPanelScript::SkipLevelButton() {
         prefs.SetInt(core::keys::TotalCoin, c - kSkipPrice);
         Show(BoostPanel, false);
         core::LevelManager* level = core::Managers::Level();
-        int firstArena = level ? level->SizeOfFirstArena : 0;
-        int templates = level ? static_cast<int>(level->worldallLevels.size()) : 0;
+        const int ending = level ? core::WorldBounds::FromTemplates(level->worldallLevels).WorldEndingAt(i) : 0;
         platform::Ref<platform::GameObject>* next = &WorldEndPanel;
-        if (i + 1 == firstArena && !prefs.HasKey(core::keys::World1C)) {
+        if (ending == 1 && !prefs.HasKey(core::keys::World1C)) {
             prefs.SetInt(core::keys::SecondArena, 1);
             prefs.SetInt(core::keys::World1C, 1);
-        } else if (i == kLastWorldTwoLevel && !prefs.HasKey(core::keys::World2C)) {
+        } else if (ending == 2 && !prefs.HasKey(core::keys::World2C)) {
             prefs.SetInt(core::keys::World2C, 1);
-        } else if (i + 1 != templates || prefs.HasKey(core::keys::World3C)) {
-            next = &LevelUpPanel;
-        } else {
+        } else if (ending == 3 && !prefs.HasKey(core::keys::World3C)) {
             prefs.SetInt(core::keys::World3C, 1);
+        } else {
+            next = &LevelUpPanel;
         }
         // Play stays held and the display hidden: the panel that follows carries on as after a win.
         Show(*next, true);

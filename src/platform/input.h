@@ -16,7 +16,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { A, D, Space, Escape, Left, Right, F11, Count };
+/// Escape is also the phone's back key and a controller's back (B) button; Return also a controller's
+/// confirm (A) button; Up, Down, Left and Right also its d-pad.
+enum class KeyCode { A, D, Space, Escape, Left, Right, F11, Up, Down, Return, Count };
 
 /// The window's size in pixels.
 struct Screen {

@@ -9,12 +9,19 @@ namespace platform {
 
 struct Sprite;
 
+/// How a canvas turns reference pixels into screen pixels.
+enum class ScreenMatchMode {
+    MatchWidthOrHeight, ///< width and height blended by `matchWidthOrHeight` (0 width, 1 height)
+    Expand,             ///< the smaller of the two fits: the whole reference rect is always on screen
+};
+
 /// Root of a user interface drawn over the world. Its rect transforms are laid out in reference
-/// pixels, scaled to the screen by width and height blended with `matchWidthOrHeight` (0 width, 1 height).
+/// pixels, scaled to the screen as `screenMatchMode` says.
 class Canvas final : public Component {
     DORVEL_COMPONENT(Canvas)
 public:
     Vector2 referenceResolution{1280, 720};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0; ///< higher canvases draw on top and take presses first
 
@@ -107,6 +114,9 @@ class Button final : public Component {
     DORVEL_COMPONENT(Button)
 public:
     bool interactable = true;
+    /// Reachable by the keyboard's and the controller's focus (arrows / d-pad, Enter / confirm).
+    /// Off for buttons that sit beside play, where those keys steer the character.
+    bool navigable = true;
     ButtonBinding onClick;
     Color normalColor = Color::White();
     Color pressedColor = Color{0.78f, 0.78f, 0.78f, 1};
@@ -126,6 +136,11 @@ private:
     friend struct UiAccess;
     bool isPressed_ = false;
 };
+
+/// True when a press at the centre of `button` would reach it now: shown, interactable, on a drawn
+/// canvas, and nothing drawn over it (a popup, its shade, an ad) takes the press first. Uses the last
+/// layout; false outside a running scene.
+bool IsReachableByPress(const Button& button);
 
 /// A horizontal bar showing `value` (0..1) by the fill amount of its `fill` image.
 class ProgressBar final : public Component {

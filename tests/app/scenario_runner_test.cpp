@@ -1,5 +1,6 @@
 #include "app/scenario_runner.h"
 
+#include "backends/headless/frame_time.h"
 #include "support/runtime_fixture.h"
 
 #include "platform/ui.h"
@@ -46,7 +47,7 @@ protected:
         app::ScenarioHost host{*runtime, input, log, {}, {}, {}, {}, nullptr};
         host.frame = [this] {
             input.Apply(runtime->input(), runtime->screen());
-            runtime->Frame(1.0 / 60);
+            runtime->Frame(headless::kFrameSec);
         };
         host.clearPrefs = [this] { prefs = {}; };
         host.dumpPrefs = [this] {

@@ -3,6 +3,10 @@
 #include "platform/time.h"
 #include "play_fixture.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace platform;
 using testing_support::PlayFixture;
 
@@ -63,38 +67,45 @@ TEST_F(CoinScriptTest, ACoinBeforeTheLastLeavesPlayRunningAndGoesAfterASecond) {
     EXPECT_FALSE(coin);
 }
 
+// Each world ends at its own last level, found from the templates' world numbers wherever the
+// list puts it; the game's last level ends world 3.
 TEST_F(CoinScriptTest, TheFirstWinOfAWorldsLastLevelShowsTheWorldEndPanel) {
     struct Case {
         const char* what;
-        int levelCount;
-        int sizeOfFirstArena;
+        std::vector<int> worlds; ///< the world of each level of the list
         int current;
         const char* worldKey;
     };
     const Case cases[] = {
-        {"last of world 1", 3, 2, 1, "World1C"},   {"index 52 ends world 2", 60, 28, 52, "World2C"},
-        {"last of the list", 3, 28, 2, "World3C"}, {"last of world 1 is also last of the list", 2, 2, 1, "World1C"},
-        {"an ordinary level", 3, 28, 1, nullptr},
+        {"last of world 1", {1, 1, 2, 3}, 1, "World1C"},
+        {"last of world 2", {1, 2, 2, 3}, 2, "World2C"},
+        {"the game's last level", {1, 2, 3, 3}, 3, "World3C"},
+        {"a list of world 1 only ends world 1", {1, 1, 1}, 2, "World1C"},
+        {"an ordinary level", {1, 1, 2, 3}, 0, nullptr},
+        {"the first of world 2", {1, 2, 2, 3}, 1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const char* k : {"World1C", "World2C", "World3C"}) ASSERT_FALSE(prefs.HasKey(k));
         // Two runs: the first win of the world shows its end, the second the ordinary popup.
         for (int run = 0; run < 2; ++run) {
-            level = runtime->CreateTemplate("level");
-            level->AddComponent<core::LevelCompleteScript>();
+            levels.clear();
+            for (size_t i = 0; i < c.worlds.size(); ++i) {
+                GameObject* t = runtime->CreateTemplate("level" + std::to_string(i));
+                t->AddComponent<core::LevelCompleteScript>()->worldValue = c.worlds[i];
+                if (static_cast<int>(i) == c.current) level = t;
+                levels.push_back(t);
+            }
             FloorPlayerAndCoin();
-            levels.assign(static_cast<size_t>(c.levelCount), level);
-            sizeOfFirstArena = c.sizeOfFirstArena;
+            sizeOfFirstArena = static_cast<int>(std::count(c.worlds.begin(), c.worlds.end(), 1));
             prefs.SetInt("CurrentLevel", c.current);
             Start();
             ASSERT_TRUE(RunUntil([&] { return !core::Managers::Game()->isGameActive; }, 120));
             bool worldEnd = c.worldKey && run == 0;
             EXPECT_EQ(Shown("worldEndPanel"), worldEnd) << run;
             EXPECT_EQ(Shown("levelEndPopup"), !worldEnd) << run;
-            if (c.worldKey) {
-                EXPECT_EQ(prefs.GetInt(c.worldKey), 1);
-            }
+            for (const char* k : {"World1C", "World2C", "World3C"})
+                EXPECT_EQ(prefs.HasKey(k), c.worldKey && std::string(k) == c.worldKey) << k;
         }
         prefs = testing_support::MemoryPrefs();
     }

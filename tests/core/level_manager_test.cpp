@@ -1,8 +1,12 @@
 #include "core/level_manager.h"
 
 #include "core/level_complete_script.h"
+#include "platform/physics.h"
 #include "platform/ui.h"
 #include "play_fixture.h"
+
+#include <cmath>
+#include <string>
 
 using namespace platform;
 using testing_support::PlayFixture;
@@ -70,6 +74,34 @@ TEST_F(LevelManagerScene, SpaceMeasuresAgainButKeepsTheScale) {
     core::LevelManager* lm = core::Managers::Level();
     EXPECT_NEAR(lm->Distance, 4 * 16 / 9.f, 1e-4);
     EXPECT_EQ(placed()->GetLocalScale(), scale);
+}
+
+TEST_F(LevelManagerScene, AResizedScreenRefitsThePlacedLevelAndItsBodies) {
+    // A box at the level's right edge: after the window narrows it must come back into view, body and all.
+    GameObject* wall = AddBlock("Wall", "Box", {9, 0}, {0.5f, 4});
+    Start();
+    Frames(1);
+    core::LevelManager* lm = core::Managers::Level();
+    const float viewHeight = 2 * Camera::main()->orthographicSize;
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{800, 600}, {2400, 1080}, {1024, 768}, {1280, 720}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        runtime->screen() = {c.width, c.height};
+        Frames(2);
+        const float visible = viewHeight * static_cast<float>(c.width) / static_cast<float>(c.height);
+        EXPECT_NEAR(lm->Distance, visible, 1e-3);
+        EXPECT_NEAR(placed()->GetLocalScale().x, lm->ScreenScale(), 1e-6);
+        GameObject* placedWall = placed()->FindChild(wall->name);
+        ASSERT_NE(placedWall, nullptr);
+        const float wallX = placedWall->GetPosition().x;
+        EXPECT_LT(std::abs(wallX - Camera::main()->gameObject().GetPosition().x), visible / 2)
+            << "the wall stays on screen";
+        const RaycastHit2D hit = Physics2D::Raycast({wallX, 3}, {0, -1}, 6);
+        EXPECT_EQ(hit.collider ? &hit.collider->gameObject() : nullptr, placedWall) << "its body moved with it";
+    }
 }
 
 TEST_F(LevelManagerScene, ShowsOnlyTheBackgroundOfTheLevelsWorld) {

@@ -4,10 +4,13 @@
 #include "core/level_manager.h"
 #include "core/score_manager.h"
 #include "core/state/level_time.h"
+#include "support/fixture_levels.h"
 #include "support/monetized_session.h"
 #include "platform/assets.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using testing_support::MonetizedSession;
 
@@ -15,39 +18,47 @@ namespace {
 int LastLevel() { return static_cast<int>(content::LevelLibrary::Templates().size()) - 1; }
 } // namespace
 
+// A list of two levels per world (tests/fixtures/three_worlds): each world's last level ends it.
 TEST(WorldEndScript, FirstWinOfAWorldsLastLevelShowsThePanelAndKeepsTheRunsCoinsAndTime) {
-    MonetizedSession s;
-    s.game.prefs.SetString("Language", "Turkish");
-    s.game.prefs.SetInt("World", 1);
-    s.game.prefs.SetInt("TotalCoin", 5);
-    s.game.prefs.SetInt("LevelCount", LastLevel());
-    s.Load(LastLevel());
-    ASSERT_TRUE(s.Replay(LastLevel())) << "coins " << s.game.coins() << ", deaths " << s.game.deaths();
-    s.Frame();
-    int coins = core::Managers::Score()->coinsInGame;
-    EXPECT_TRUE(s.Shown("worldEndPanel"));
-    EXPECT_FALSE(s.Shown("levelEndPopup"));
-    // The key names the world that ends here: the forest's last level, the icy lands' (52) or the game's.
-    const int last = LastLevel();
-    const char* worldKey = last == core::Managers::Level()->SizeOfFirstArena - 1 ? "World1C"
-                           : last == 52                                          ? "World2C"
-                                                                                 : "World3C";
-    EXPECT_EQ(s.Pref(worldKey), 1);
-    EXPECT_EQ(s.TextOf("worldEndPanel/Caption"), "Dünya Tamamlandı!");
-    EXPECT_EQ(s.Pref("TotalCoin"), 5 + coins);
-    int seconds = s.Pref("LevelTime" + std::to_string(LastLevel()));
-    EXPECT_GT(seconds, 0);
-    EXPECT_EQ(s.TextOf("worldEndPanel/LevelTime"), core::FormatLevelTime(seconds));
-    EXPECT_EQ(s.TextOf("worldEndPanel/LevelBestTime"), core::FormatLevelTime(seconds));
-    // The picture follows the level's world; the card's look the world chosen in the menu.
-    auto* script = core::Managers::Popup()->worldEndPanel->GetComponent<core::WorldEndScript>();
-    EXPECT_EQ(script->worldEndSubPanel->sprite, platform::Assets::FindSprite("panel"));
+    testing_support::FixtureLevels fixture("three_worlds");
+    struct Case {
+        int level;
+        const char* worldKey;
+        bool lastOfTheGame;
+    };
+    for (const Case c : {Case{1, "World1C", false}, Case{3, "World2C", false}, Case{5, "World3C", true}}) {
+        SCOPED_TRACE(c.worldKey);
+        MonetizedSession s;
+        s.game.prefs.SetString("Language", "Turkish");
+        s.game.prefs.SetInt("World", 1);
+        s.game.prefs.SetInt("TotalCoin", 5);
+        s.game.prefs.SetInt("LevelCount", c.level);
+        s.Load(c.level);
+        ASSERT_TRUE(s.Replay(c.level)) << "coins " << s.game.coins() << ", deaths " << s.game.deaths();
+        s.Frame();
+        int coins = core::Managers::Score()->coinsInGame;
+        EXPECT_TRUE(s.Shown("worldEndPanel"));
+        EXPECT_FALSE(s.Shown("levelEndPopup"));
+        for (const char* key : {"World1C", "World2C", "World3C"})
+            EXPECT_EQ(s.game.prefs.HasKey(key), std::string(key) == c.worldKey) << key;
+        EXPECT_EQ(s.TextOf("worldEndPanel/Caption"), "Dünya Tamamlandı!");
+        EXPECT_EQ(s.Pref("TotalCoin"), 5 + coins);
+        int seconds = s.Pref("LevelTime" + std::to_string(c.level));
+        EXPECT_EQ(s.TextOf("worldEndPanel/LevelTime"), core::FormatLevelTime(seconds));
+        EXPECT_EQ(s.TextOf("worldEndPanel/LevelBestTime"), core::FormatLevelTime(seconds));
+        // The picture follows the level's world; the card's look the world chosen in the menu.
+        auto* script = core::Managers::Popup()->worldEndPanel->GetComponent<core::WorldEndScript>();
+        EXPECT_EQ(script->worldEndSubPanel->sprite, platform::Assets::FindSprite("panel"));
 
-    s.Press("worldEndPanel/NextLevelButton");
-    EXPECT_EQ(s.Pref(std::to_string(LastLevel())), 0);
-    EXPECT_EQ(s.Pref("LevelCount"), LastLevel() + 1);
-    EXPECT_EQ(s.Pref("BackFromGame"), 0);
-    EXPECT_EQ(s.Pref("CurrentLevel"), LastLevel());
+        s.Press("worldEndPanel/NextLevelButton");
+        EXPECT_EQ(s.Pref(std::to_string(c.level)), 0);
+        EXPECT_EQ(s.Pref("LevelCount"), c.level + 1);
+        // Past the game's last level the way leads back to the menu; elsewhere to the next level.
+        EXPECT_EQ(s.Pref("CurrentLevel"), c.lastOfTheGame ? c.level : c.level + 1);
+        if (c.lastOfTheGame) {
+            EXPECT_EQ(s.Pref("BackFromGame"), 0);
+        }
+    }
 }
 
 TEST(WorldEndScript, RecordsTheRunOnceHoweverOftenItShows) {

@@ -3,6 +3,7 @@
 
 #include "support/runtime_fixture.h"
 
+#include "backends/headless/frame_time.h"
 #include "platform/component.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -70,7 +71,7 @@ TEST_F(FrameOrder, PhasesRunInTheDocumentedOrder) {
     });
     runtime->onDraw = [] { Note("Draw"); };
     runtime->onEndOfFrame = [] { Note("EndOfFrame"); };
-    for (gFrame = 1; gFrame <= 2; ++gFrame) runtime->Frame(1.0 / 60);
+    for (gFrame = 1; gFrame <= 2; ++gFrame) runtime->Frame(headless::kFrameSec);
 
     // The first frame's 1/60 s is less than a physics step (0.02 s); the second frame takes one.
     const std::vector<std::string> expected = {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace menu_tests {
 namespace {
 
@@ -142,10 +145,19 @@ TEST_F(LevelScreen, SelectingALevelLoadsGameAfterOneRealSecond) {
     EXPECT_EQ(store.GetInt("LevelNow"), 3);
     EXPECT_EQ(store.GetInt("PlayerDeadCounter"), 0);
     EXPECT_TRUE(IsActive("LoadingPanel"));
-    Frames(58);
-    EXPECT_EQ(SceneName(), "Menu");
-    Frames(6);
+    // The bar fills over the whole wait, never going back, and is full before "Game" comes in.
+    auto* bar = Find("LoadingSync")->GetComponent<platform::ProgressBar>();
+    std::vector<float> shown;
+    for (int i = 0; i < 64; ++i) {
+        if (SceneName() == "Menu") shown.push_back(bar->value);
+        if (i == 58) EXPECT_EQ(SceneName(), "Menu");
+        Frames(1);
+    }
     EXPECT_EQ(SceneName(), "Game");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_NEAR(shown[30], 0.4f, 0.05f) << "half the wait, half the bar's first part";
+    EXPECT_FLOAT_EQ(shown.back(), 1);
 }
 
 TEST_F(LevelScreen, WorldListButtonsStartTheirLevel) {

@@ -97,7 +97,12 @@ protected:
         s.review = &review;
         platform::InstallServices(s);
         config.links = {"https://video.example/channel", "com.example.dorvel", "https://example.com/privacy"};
-        config.levelCount = [this] { return levelCount; };
+        // The full game's layout cut to `levelCount`: 28 levels in world 1, 25 in world 2, the rest in 3.
+        config.worlds = [this] {
+            std::vector<int> worlds;
+            for (int i = 0; i < levelCount; ++i) worlds.push_back(i < 28 ? 1 : i < 53 ? 2 : 3);
+            return core::WorldBounds::FromWorlds(worlds);
+        };
         runtime->RegisterScene("Startup", content::BuildStartupScene);
         runtime->RegisterScene("Menu", [this](platform::Scene& scene) { BuildMenu(scene); });
         runtime->RegisterScene("Game", [](platform::Scene& scene) { scene.CreateObject("GameStub"); });

@@ -8,6 +8,7 @@
 #include "core/level_manager.h"
 #include "hazards/trap_spike_script.h"
 #include "hazards/turret_script.h"
+#include "support/fixture_levels.h"
 #include "support/monetized_session.h"
 
 #include <gtest/gtest.h>
@@ -193,19 +194,21 @@ TEST(BoostsPanelScript, ChecksFindOnlyHazardsThatStillRun) {
 }
 
 TEST(BoostsPanelScript, SkipChoosesTheWorldEndPanelAtAWorldsEnd) {
+    // Two levels per world (tests/fixtures/three_worlds): levels 1, 3 and 5 end worlds 1, 2 and 3.
+    testing_support::FixtureLevels fixture("three_worlds");
     struct Case {
         int level;
         const char* presentKey; // already set before the skip, or ""
         const char* opens;
         std::vector<const char*> written;
     };
-    // World 1 is shortened to three levels; the list's last level ends world 3.
-    const int last = static_cast<int>(content::LevelLibrary::Files().size()) - 1;
-    const Case cases[] = {{2, "", "worldEndPanel", {"SecondArena", "World1C"}},
-                          {2, "World1C", "levelEndPopup", {}},
-                          {last, "", "worldEndPanel", {"World3C"}},
-                          {last, "World3C", "levelEndPopup", {}},
-                          {1, "", "levelEndPopup", {}}};
+    const Case cases[] = {{1, "", "worldEndPanel", {"SecondArena", "World1C"}},
+                          {1, "World1C", "levelEndPopup", {}},
+                          {3, "", "worldEndPanel", {"World2C"}},
+                          {3, "World2C", "levelEndPopup", {}},
+                          {5, "", "worldEndPanel", {"World3C"}},
+                          {5, "World3C", "levelEndPopup", {}},
+                          {2, "", "levelEndPopup", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " with " << c.presentKey);
         MonetizedSession s;
@@ -213,7 +216,6 @@ TEST(BoostsPanelScript, SkipChoosesTheWorldEndPanelAtAWorldsEnd) {
         s.game.prefs.SetInt("LevelCount", c.level);
         if (*c.presentKey) s.game.prefs.SetInt(c.presentKey, 1);
         s.Start(c.level);
-        core::Managers::Level()->SizeOfFirstArena = 3;
         s.Open(&core::PopupManager::boostsPopup);
         Panel().SkipLevelButton();
         s.Frame();

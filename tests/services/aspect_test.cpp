@@ -1,5 +1,6 @@
 #include "services/aspect.h"
 
+#include "backends/headless/frame_time.h"
 #include "engine/runtime.h"
 #include "platform/drawing.h"
 #include "platform/scene.h"
@@ -37,7 +38,7 @@ TEST(Aspect, NarrowScreensGetAWiderViewAndALargerBackground) {
                 aspect->bg1 = bg;
             });
             ASSERT_TRUE(runtime.LoadSceneNow("S"));
-            runtime.Frame(1.0 / 60);
+            runtime.Frame(headless::kFrameSec);
             EXPECT_FLOAT_EQ(Camera::main()->orthographicSize, c.widened ? 12 : 5);
             EXPECT_FLOAT_EQ(bg->GetLocalScale().x, c.widened ? 2.6f : 2);
             EXPECT_FLOAT_EQ(bg->GetLocalScale().z, c.widened ? 1.3f : 1);

@@ -5,6 +5,7 @@
 // as the recorded solutions say). Shared by the level tests, the benchmarks and tools/solve.
 
 #include "backends/headless/scripted_input.h"
+#include "backends/headless/frame_time.h"
 #include "backends/headless/solution.h"
 #include "content/scenes/game_scene.h"
 #include "core/game_manager.h"
@@ -46,7 +47,7 @@ public:
     void Frame(headless::Hold hold = headless::Hold::None) {
         input.SetHold(hold);
         input.Apply(runtime->input(), runtime->screen());
-        runtime->Frame(1.0 / 60);
+        runtime->Frame(headless::kFrameSec);
     }
     /// Feeds the steps and stops early at a win or a death; true when the level was won.
     bool Replay(const std::vector<headless::SolutionStep>& steps) {

@@ -6,6 +6,7 @@
 
 #include "backends/headless/solution.h"
 #include "platform/random.h"
+#include "platform/scene.h"
 #include "support/game_session.h"
 
 #include <cstdint>
@@ -27,14 +28,44 @@ inline platform::Random JitterRandom(const Jitter& jitter, int level, int run) {
     return platform::Random(mixed);
 }
 
-/// Replays `steps` on `level` at `screen`, jittered as run `run`; true when it wins.
-inline bool JitteredRunWins(int level, const std::vector<headless::SolutionStep>& steps, platform::Screen screen,
-                            const Jitter& jitter, int run) {
+/// What became of one jittered replay: won, or where the character was when it died or the input ran out.
+struct JitteredRun {
+    bool won = false;
+    bool died = false;
+    int frames = 0;
+    platform::Vector3 at;
+};
+
+/// Replays `steps` on `level` at `screen`, jittered as run `run`.
+inline JitteredRun PlayJitteredRun(int level, const std::vector<headless::SolutionStep>& steps, platform::Screen screen,
+                                   const Jitter& jitter, int run) {
     platform::Random random = JitterRandom(jitter, level, run);
     std::vector<headless::SolutionStep> jittered = headless::JitterSolution(steps, jitter.shift, random);
     GameSession session(screen);
     session.Start(level);
-    return session.Replay(jittered);
+    JitteredRun out;
+    auto where = [&] {
+        if (platform::Scene* scene = platform::SceneManager::GetActiveScene())
+            if (platform::GameObject* player = scene->Find("playerrrr")) out.at = player->GetPosition();
+    };
+    for (const headless::SolutionStep& s : jittered)
+        for (int i = 0; i < s.frames; ++i) {
+            where(); // before the frame: a fall reloads the level within it
+            session.Frame(s.hold);
+            ++out.frames;
+            if (session.IsWon()) return out.won = true, out;
+            if (session.deaths() > 0) return out.died = true, out;
+        }
+    session.Frame(headless::Hold::None);
+    out.won = session.IsWon();
+    where();
+    return out;
+}
+
+/// Replays `steps` on `level` at `screen`, jittered as run `run`; true when it wins.
+inline bool JitteredRunWins(int level, const std::vector<headless::SolutionStep>& steps, platform::Screen screen,
+                            const Jitter& jitter, int run) {
+    return PlayJitteredRun(level, steps, screen, jitter, run).won;
 }
 
 /// How many of `runs` jittered replays win.

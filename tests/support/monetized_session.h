@@ -5,6 +5,7 @@
 // the ad settings of the shipped configuration.
 
 #include "backends/sim/sim_services.h"
+#include "backends/headless/frame_time.h"
 #include "content/levels/level_library.h"
 #include "core/managers.h"
 #include "core/popup_manager.h"
@@ -57,7 +58,7 @@ public:
     /// Loads "Game" on level `index` without running a frame: a recorded input starts with the first.
     void Load(int index) { game.Start(index); }
     void Frame(headless::Hold hold = headless::Hold::None) {
-        sim->Pump(1.0 / 60);
+        sim->Pump(headless::kFrameSec);
         game.Frame(hold);
     }
     void Frames(int n) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/log_sink.h"
+#include "backends/headless/frame_time.h"
 #include "engine/runtime.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -28,7 +29,7 @@ protected:
         ASSERT_TRUE(runtime->LoadSceneNow(name));
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) runtime->Frame(1.0 / 60);
+        for (int i = 0; i < n; ++i) runtime->Frame(headless::kFrameSec);
     }
     platform::Scene& scene() { return *runtime->activeScene(); }
 

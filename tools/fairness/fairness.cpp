@@ -1,13 +1,15 @@
 // How forgiving each level's recorded input is of a person's timing, headless.
 //
-//   fairness [LEVEL...] [--runs 100] [--shift 3] [--jobs 3] [--size WxH] [--seed N]
+//   fairness [LEVEL...] [--runs 100] [--shift 3] [--jobs 3] [--size WxH] [--seed N] [--why]
 //
 // For every level given (none: every level of the library) it replays the level's recorded input
 // for that size --runs times, each time with every change of input moved by its own random 0 to
-// --shift frames earlier or later, and prints the share of those runs that still win; then the
+// --shift frames earlier or later (and the last input held a second longer, as a person would),
+// and prints the share of those runs that still win; then the
 // median and the minimum over the levels, against the bars the game's levels are held to. The runs
 // are spread over --jobs processes (the runtime is one per process); the result depends only on the
-// seed, not on how the runs were spread.
+// seed, not on how the runs were spread. --why adds, per level, where the lost runs ended (died or
+// out of input, at which frame and place), which shows the moment a level asks too much.
 
 #include "common/args.h"
 #include "content/levels/level_library.h"
@@ -33,6 +35,7 @@ struct Options {
     int jobs = 3;
     platform::Screen size{1280, 720};
     std::uint64_t seed = 1;
+    bool why = false;
 };
 
 struct Task {
@@ -69,6 +72,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             if (i + 1 >= argc) return error = "--size needs a value", false;
             std::string text = argv[++i];
             if (!tools::ParseSize(text, o.size)) return error = "--size takes WIDTHxHEIGHT, got '" + text + "'", false;
+        } else if (a == "--why") {
+            o.why = true;
         } else if (tools::ParseInt(a, 0, 9999, v)) {
             o.levels.push_back(static_cast<int>(v));
         } else {
@@ -78,19 +83,28 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
-// Runs every jobs-th task from `first` and writes one byte per task (1 = won) to `out`.
+// Runs every jobs-th task from `first` and writes one record per task to `out`.
 void Worker(const std::vector<Task>& tasks, const std::vector<std::vector<headless::SolutionStep>>& solutions,
             const Options& o, size_t first, int out) {
     const testing_support::Jitter jitter{o.shift, o.seed};
     for (size_t t = first; t < tasks.size(); t += static_cast<size_t>(o.jobs)) {
         const Task& task = tasks[t];
-        char won = testing_support::JitteredRunWins(task.level, solutions[static_cast<size_t>(task.level)], o.size,
-                                                    jitter, task.run)
-                       ? 1
-                       : 0;
-        if (write(out, &won, 1) != 1) _exit(3);
+        testing_support::JitteredRun run = testing_support::PlayJitteredRun(
+            task.level, solutions[static_cast<size_t>(task.level)], o.size, jitter, task.run);
+        if (write(out, &run, sizeof run) != static_cast<ssize_t>(sizeof run)) _exit(3);
     }
     _exit(0);
+}
+
+bool ReadAll(int fd, void* into, size_t size) {
+    auto* p = static_cast<char*>(into);
+    while (size > 0) {
+        ssize_t n = read(fd, p, size);
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
 }
 
 double Median(std::vector<double> v) {
@@ -136,7 +150,7 @@ int main(int argc, char** argv) {
         for (int run = 0; run < o.runs; ++run) tasks.push_back({level, run});
     }
 
-    std::vector<char> won(tasks.size(), 0);
+    std::vector<testing_support::JitteredRun> results(tasks.size());
     std::vector<int> pipes;
     std::vector<pid_t> children;
     for (int j = 0; j < o.jobs; ++j) {
@@ -161,7 +175,7 @@ int main(int argc, char** argv) {
     bool failed = false;
     for (int j = 0; j < o.jobs; ++j) {
         for (size_t t = static_cast<size_t>(j); t < tasks.size(); t += static_cast<size_t>(o.jobs))
-            if (read(pipes[static_cast<size_t>(j)], &won[t], 1) != 1) failed = true;
+            if (!ReadAll(pipes[static_cast<size_t>(j)], &results[t], sizeof results[t])) failed = true;
         close(pipes[static_cast<size_t>(j)]);
         int status = 0;
         waitpid(children[static_cast<size_t>(j)], &status, 0);
@@ -173,7 +187,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<int> wins(files.size(), 0);
-    for (size_t t = 0; t < tasks.size(); ++t) wins[static_cast<size_t>(tasks[t].level)] += won[t];
+    for (size_t t = 0; t < tasks.size(); ++t) wins[static_cast<size_t>(tasks[t].level)] += results[t].won;
     std::printf("fairness at %s: %d runs per level, changes of input moved by up to %d frames, seed %llu\n\n",
                 tools::SizeText(o.size).c_str(), o.runs, o.shift, static_cast<unsigned long long>(o.seed));
     std::printf("| level | area | title | win %% |\n|---|---|---|---|\n");
@@ -189,6 +203,16 @@ int main(int argc, char** argv) {
         else
             std::printf("0 (no recording: %s) |\n", missing[static_cast<size_t>(level)].c_str());
     }
+    if (o.why)
+        for (int level : o.levels) {
+            std::printf("\nlevel %02d, lost runs:\n", level);
+            for (size_t t = 0; t < tasks.size(); ++t) {
+                const testing_support::JitteredRun& r = results[t];
+                if (tasks[t].level != level || r.won) continue;
+                std::printf("  run %3d: %s at frame %d, x %.2f y %.2f\n", tasks[t].run,
+                            r.died ? "died" : "out of input", r.frames, r.at.x, r.at.y);
+            }
+        }
     double median = Median(shares);
     double minimum = shares.empty() ? 0 : *std::min_element(shares.begin(), shares.end());
     std::printf("\nmedian %.0f %% (bar: at least %.0f %%: %s), minimum %.0f %% (bar: at least %.0f %%: %s)\n", median,

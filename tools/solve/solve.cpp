@@ -2,7 +2,7 @@
 // content/levels/level_NN.solution (1280x720) or level_NN.WxH.solution.
 //
 //   solve LEVEL [--size WxH] [--out FILE] [--max-seconds S] [--beam N] [--segment FRAMES] [--seed N]
-//               [--robust RUNS] [--shift FRAMES] [--winners N] [--extra-depth SEGMENTS]
+//               [--robust RUNS] [--shift FRAMES] [--winners N] [--extra-depth SEGMENTS] [--polish PASSES]
 //
 // Beam search over held inputs: every candidate is a list of segments (left, right or none, held
 // for --segment frames), replayed from the level's start in a fresh runtime at that size, so what
@@ -12,8 +12,9 @@
 // A win found by a machine can hang on one exact frame. With --robust RUNS (the default), the
 // search goes on after the first win to collect up to --winners winners (for at most --extra-depth
 // more segments), replays each RUNS times with every change of input moved by up to --shift frames,
-// and keeps the one that wins most often. --robust 0 keeps the first win. The winner is checked by
-// one more exact replay before it is written.
+// and keeps the one that wins most often; then --polish passes move each change of input a few
+// frames either way while that wins more often. --robust 0 keeps the first win. The winner is
+// checked by one more exact replay before it is written.
 
 #include "backends/headless/solution.h"
 #include "content/levels/level_library.h"
@@ -49,6 +50,7 @@ struct Options {
     int shift = 3;
     int winners = 12;
     int extraDepth = 6;
+    int polish = 2;
 };
 
 struct Outcome {
@@ -131,6 +133,38 @@ Outcome Evaluate(int level, platform::Screen size, const std::vector<Hold>& hold
     return out;
 }
 
+bool WinsExactly(const Options& opt, const std::vector<SolutionStep>& steps) {
+    testing_support::GameSession session(opt.size);
+    session.Start(opt.level);
+    return session.Replay(steps);
+}
+
+// Moves one change of input at a time a few frames earlier or later and keeps the move when more
+// jittered replays win (the same jitter for every trial, so that the trials compare fairly) and the
+// exact replay still wins: each change drifts towards the middle of the frames where it works.
+std::vector<SolutionStep> Polish(const Options& opt, std::vector<SolutionStep> steps, int& wins) {
+    const testing_support::Jitter jitter{opt.shift, opt.seed};
+    for (int pass = 0; pass < opt.polish; ++pass) {
+        bool improved = false;
+        for (size_t b = 0; b + 1 < steps.size(); ++b)
+            for (int d : {-4, 4}) {
+                if (steps[b].frames + d <= 0 || steps[b + 1].frames - d <= 0) continue;
+                std::vector<SolutionStep> trial = steps;
+                trial[b].frames += d;
+                trial[b + 1].frames -= d;
+                if (!WinsExactly(opt, trial)) continue;
+                int w = testing_support::JitteredWins(opt.level, trial, opt.size, jitter, opt.robust);
+                if (w <= wins) continue;
+                steps = std::move(trial);
+                wins = w;
+                improved = true;
+            }
+        std::fprintf(stderr, "polish pass %d: %d of %d jittered replays win\n", pass + 1, wins, opt.robust);
+        if (!improved || wins == opt.robust) break;
+    }
+    return steps;
+}
+
 bool ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -167,6 +201,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.winners = number("--winners", 1, 1000);
         else if (a == "--extra-depth")
             o.extraDepth = number("--extra-depth", 0, 1000);
+        else if (a == "--polish")
+            o.polish = number("--polish", 0, 100);
         else if (a == "--max-seconds")
             o.maxSeconds = std::strtof(next("--max-seconds"), nullptr);
         else if (a == "--beam")
@@ -190,7 +226,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, opt)) {
         std::fprintf(stderr, "usage: solve LEVEL [--size WxH] [--out FILE] [--max-seconds S] [--beam N] "
                              "[--segment FRAMES] [--seed N] [--robust RUNS] [--shift FRAMES] [--winners N] "
-                             "[--extra-depth SEGMENTS]\n");
+                             "[--extra-depth SEGMENTS] [--polish PASSES]\n");
         return 2;
     }
     if (!content::LevelLibrary::Problems().empty()) {
@@ -276,6 +312,8 @@ int main(int argc, char** argv) {
             steps = std::move(candidate);
         }
     }
+
+    if (opt.robust > 0 && opt.polish > 0) steps = Polish(opt, std::move(steps), bestWins);
 
     testing_support::GameSession check(opt.size);
     check.Start(opt.level);

@@ -64,14 +64,16 @@ std::string FormatSolution(const std::vector<SolutionStep>& steps) {
     return out;
 }
 
-std::vector<SolutionStep> JitterSolution(const std::vector<SolutionStep>& steps, int shift, platform::Random& random) {
+std::vector<SolutionStep> JitterSolution(const std::vector<SolutionStep>& steps, int shift, platform::Random& random,
+                                         int holdLast) {
     std::vector<SolutionStep> out;
     int end = 0;    // where the original step ends
     int placed = 0; // where the jittered input has got to
     for (size_t i = 0; i < steps.size(); ++i) {
         end += steps[i].frames;
         // A boundary never moves before the one ahead of it: a step squeezed to nothing is dropped.
-        int boundary = i + 1 < steps.size() ? std::max(placed, end + random.Range(-shift, shift + 1)) : end + shift;
+        int boundary = i + 1 < steps.size() ? std::max(placed, end + random.Range(-shift, shift + 1))
+                                            : std::max(placed, end + holdLast);
         int frames = boundary - placed;
         placed = boundary;
         if (frames <= 0) continue;

@@ -23,7 +23,9 @@ std::string FormatSolution(const std::vector<SolutionStep>& steps);
 
 /// The same input played by a person's less exact hand: every change of input (each boundary
 /// between two steps) moves by its own random 0 to `shift` frames earlier or later, in order. The
-/// last step is held `shift` frames longer, so that a late run still has time to finish.
-std::vector<SolutionStep> JitterSolution(const std::vector<SolutionStep>& steps, int shift, platform::Random& random);
+/// last input is held `holdLast` frames longer, as a person keeps holding until the level ends: a
+/// run a few frames late may reach the last coin one bounce later.
+std::vector<SolutionStep> JitterSolution(const std::vector<SolutionStep>& steps, int shift, platform::Random& random,
+                                         int holdLast = 60);
 
 } // namespace headless

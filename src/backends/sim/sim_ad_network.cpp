@@ -309,6 +309,7 @@ void SimAdNetwork::KeepOverlay() {
         GameObject* root = CreateOverlayCanvas("SimAdOverlay", kFullScreenSortingOrder);
         if (!root) return;
         root->GetComponent<SimOverlay>()->AddAction("Close", alive_, [this] { Close(); });
+        root->GetComponent<SimOverlay>()->backAction = "Close";
         bool isRewarded = shown_->kind == AdKind::Rewarded;
         AddPanel(root, "SimAdBackground", {0, 0}, {1, 1}, {0, 0}, {0, 0}, Color::Rgb(16, 20, 36, 245), true);
         AddLabel(root, "SimAdTitle", isRewarded ? "Rewarded video" : "Advertisement", 52, {0, 190}, {1000, 80});

@@ -154,6 +154,7 @@ void SimBilling::KeepDialog() {
     auto* overlay = root->GetComponent<SimOverlay>();
     overlay->AddAction("Buy", alive_, [this] { ConfirmPurchase(); });
     overlay->AddAction("Cancel", alive_, [this] { CancelPurchase(); });
+    overlay->backAction = "Cancel";
     const platform::Product* product = FindProduct(*waiting_);
     std::string title =
         product && !product->metadata.localizedTitle.empty() ? product->metadata.localizedTitle : *waiting_;

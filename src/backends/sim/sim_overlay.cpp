@@ -1,6 +1,7 @@
 #include "backends/sim/sim_overlay.h"
 
 #include "engine/runtime.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -22,6 +23,10 @@ bool SimOverlay::Run(const std::string& name) const {
         return true;
     }
     return false;
+}
+
+void SimOverlay::Update() {
+    if (!backAction.empty() && platform::GetInput().GetKeyDown(platform::KeyCode::Escape)) Run(backAction);
 }
 
 void SimOverlay::fields(platform::Fields& f) {

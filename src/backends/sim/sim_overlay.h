@@ -22,9 +22,15 @@ class SimOverlay final : public platform::Component {
     DORVEL_COMPONENT(SimOverlay)
 public:
     void AddAction(std::string name, std::weak_ptr<const void> owner, std::function<void()> action);
+    /// The action the platform's back key runs while this look is up, as the phone's own dialogs and
+    /// ads answer back ("" = none).
+    std::string backAction;
     /// Runs the action `name` as its button would; false when there is none or its owner is gone.
     bool Run(const std::string& name) const;
     void fields(platform::Fields& f) override;
+
+protected:
+    void Update() override;
 
 private:
     struct Action {

@@ -109,6 +109,7 @@ void SimReview::KeepPrompt() {
     auto* overlay = root->GetComponent<SimOverlay>();
     overlay->AddAction("Rate", alive_, [this] { Rate(); });
     overlay->AddAction("NotNow", alive_, [this] { Dismiss(); });
+    overlay->backAction = "NotNow";
     AddPanel(root, "SimReviewShade", {0, 0}, {1, 1}, {0, 0}, {0, 0}, Color::Rgb(0, 0, 0, 110), true);
     GameObject* box =
         AddPanel(root, "SimReviewBox", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 300}, Color::Rgb(250, 250, 252), true);

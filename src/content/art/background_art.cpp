@@ -111,10 +111,16 @@ void PaintForest(Canvas& c) {
     c.FillBelow([&](float x) { return Hills(x, H * 0.82f, H * 0.03f, W * 0.8f, 4); },
                 Paint::Vertical(H * 0.75f, H, Lighter(p.near, 0.15f), Darker(p.near, 0.25f)), 2);
     const Color petals[] = {Hex(0xff6f91), Hex(0xffffff), Hex(0xffb347)};
+    // A level shows the middle 10 of the picture's 13.5 units of height (the play scene's view): a
+    // flower across that lower edge would be cut in half at the bottom of every level, so it is lifted.
+    const float levelViewBottom = H * (0.5f + 0.5f * 10 / 13.5f);
+    const float flowerR = 7;
     for (int i = 0; i < 14; ++i) {
         float x = W * (0.03f + 0.07f * i) + Hash01(i, 5) * 20;
-        Flower(c, {x, Hills(x, H * 0.82f, H * 0.03f, W * 0.8f, 4) + H * (0.04f + 0.08f * Hash01(i, 6))}, 7,
-               petals[i % 3]);
+        float y = Hills(x, H * 0.82f, H * 0.03f, W * 0.8f, 4) + H * (0.04f + 0.08f * Hash01(i, 6));
+        if (y - 1.3f * flowerR < levelViewBottom && y + 3.2f * flowerR > levelViewBottom)
+            y = levelViewBottom - 3.2f * flowerR;
+        Flower(c, {x, y}, flowerR, petals[i % 3]);
     }
 }
 

@@ -235,6 +235,35 @@ void PaintThorns(Canvas& c) {
     }
 }
 
+// Paints `paint` into a layer as wide as `c` and `heightPx` high, then lays it over `c` from row `top`.
+template <class F>
+void Layer(Canvas& c, int top, int heightPx, F paint) {
+    platform::Bitmap part;
+    part.Resize(c.width(), heightPx);
+    Canvas layer(part);
+    paint(layer);
+    for (int y = 0; y < heightPx; ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            std::uint32_t p = part.pixels[static_cast<size_t>(y * c.width() + x)];
+            float a = static_cast<float>(p >> 24) / 255.f;
+            if (a <= 0) continue;
+            Color col{static_cast<float>(p & 0xff) / 255.f, static_cast<float>((p >> 8) & 0xff) / 255.f,
+                      static_cast<float>((p >> 16) & 0xff) / 255.f, a};
+            c.Blend(x, top + y, col, 1);
+        }
+}
+
+// The trap as a level shows it, for the boosts panel's "Disable Flames": the teeth rising out of the
+// base, all three lamps lit.
+void PaintTrapIcon(Canvas& c) {
+    const int half = c.height() / 2;
+    Layer(c, half / 6, half, [](Canvas& spike) { PaintTrapSpike(spike, kSteelSpikes); });
+    Layer(c, half, half, [](Canvas& base) {
+        PaintSpikeBase(base, false);
+        for (int i = 0; i < 3; ++i) PaintSpikeFill(base, i);
+    });
+}
+
 // A jelly bean: what the candy turret fires.
 void PaintJellyBean(Canvas& c) {
     const float W = c.w(), H = c.h();
@@ -323,6 +352,7 @@ void AddHazardSprites(SpriteList& list) {
     list.Add("thorns", 128, 48, PaintThorns);
     list.Add("thorns_w2", 128, 48, PaintIceThorns);
     list.Add("thorns_w3", 128, 48, PaintCandyThorns);
+    list.Add("trap_icon", 128, 128, PaintTrapIcon);
 }
 
 } // namespace content::art

@@ -85,6 +85,12 @@ const std::vector<std::string>& LevelLibrary::Problems() {
     return TheCache().problems;
 }
 
+core::WorldBounds LevelLibrary::Worlds() {
+    std::vector<int> worlds;
+    for (const LevelFile& f : Files()) worlds.push_back(f.worldValue);
+    return core::WorldBounds::FromWorlds(worlds);
+}
+
 const std::vector<platform::Ref<platform::GameObject>>& LevelLibrary::Templates() {
     Cache& c = TheCache();
     const std::vector<LevelFile>& files = Files();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/levels/level_file.h"
+#include "core/world_bounds.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/object_handle.h"
@@ -21,6 +22,9 @@ public:
     static const std::vector<LevelFile>& Files();
     /// Every problem found in the files, one line each, as logged under "[level]".
     static const std::vector<std::string>& Problems();
+    /// Where each world's levels lie, from the files' `worldValue` (the one source of the worlds'
+    /// boundaries and of the number of levels).
+    static core::WorldBounds Worlds();
     /// The templates in level-index order; rebuilt when the runtime that held them is gone.
     static const std::vector<platform::Ref<platform::GameObject>>& Templates();
     /// Forgets what was read, so the next call reads the folder again.

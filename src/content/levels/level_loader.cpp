@@ -133,7 +133,8 @@ bool ParseLevel(const std::string& text, const std::string& displayPath, const K
     }
 
     ObjectParams header;
-    CheckParams(doc, LevelHeaderParams(), displayPath + " (level)", "a level", {"objects"}, header, problems);
+    CheckParams(doc, LevelHeaderParams(), displayPath + " (level)", "a level", {"objects", "comment"}, header,
+                problems);
     out.title = header.Text("title");
     out.worldValue = header.Integer("worldValue");
     out.levelAreavalue = header.Integer("levelAreavalue");

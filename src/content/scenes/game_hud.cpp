@@ -1,7 +1,9 @@
 #include "content/scenes/game_hud.h"
 
+#include "content/scenes/game_popups_parts.h"
 #include "hud/game_over_popup_script.h"
 #include "hud/in_game_ui_script.h"
+#include "hud/run_feedback.h"
 #include "platform/assets.h"
 
 namespace content {
@@ -52,7 +54,9 @@ GameObject& RoundButton(Scene& s, GameObject& parent, platform::Component& targe
     GameObject* o = s.CreateObject(operation, &parent);
     Rect(*o, {1, 1}, {1, 1}, {-fromRightPx, -kMarginPx}, {kButtonPx, kButtonPx});
     Picture(*o, face, Color::Rgb(90, 170, 90)).raycastTarget = true;
-    o->AddComponent<platform::Button>()->Bind(&target, operation);
+    auto& button = *o->AddComponent<platform::Button>();
+    button.Bind(&target, operation);
+    button.navigable = false; // the arrows and the d-pad steer during play; back pauses
     GameObject* glyph = s.CreateObject("Icon", o);
     Rect(*glyph, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {kIconPx, kIconPx});
     Picture(*glyph, icon, Color::White());
@@ -106,6 +110,29 @@ GameObject& BuildGameHud(Scene& s, GameObject& canvas, platform::Ref<platform::T
     auto& level = Label(s, *levelBox, "levelText", 36, platform::TextAnchor::MiddleLeft);
     script.worldText = &world;
     script.levelText = &level;
+
+    // Under them: the coins still to take, the level's goal.
+    GameObject* coinsLeft = s.CreateObject("CoinsLeft", hud);
+    Rect(*coinsLeft, {0, 1}, {0, 1}, {kMarginPx, -kMarginPx - 72 - kGapPx}, {150, 64});
+    Picture(*coinsLeft, "hud_pill", Color::Rgb(20, 24, 36, 170)).preserveAspect = false;
+    GameObject* coinIcon = s.CreateObject("Icon", coinsLeft);
+    Rect(*coinIcon, {0, 0.5f}, {0, 0.5f}, {12, 0}, {46, 46});
+    Picture(*coinIcon, "icon_coin", Color::Rgb(250, 200, 40));
+    GameObject* countBox = s.CreateObject("Count", coinsLeft);
+    Rect(*countBox, {0, 0}, {0, 0}, {66, 0}, {72, 0}).anchorMax = {0, 1};
+    auto& count = Label(s, *countBox, "coinsLeftText", 36, platform::TextAnchor::MiddleCenter);
+    coinsLeft->AddComponent<hud::CoinsLeftScript>()->label = &count;
+
+    // A fall into the underground reloads at once; this caption tells the fresh run what happened.
+    GameObject* cue = s.CreateObject("FallCue", hud);
+    Rect(*cue, {0.5f, 0}, {0.5f, 0}, {0, 170}, {520, 80});
+    auto& cueText = Label(s, *cue, "Text", 46, platform::TextAnchor::MiddleCenter);
+    cueText.text = popups::Tr("OOPS, YOU FELL!", "EYVAH, DÜŞTÜN!");
+    cueText.color = Color::Rgb(255, 236, 120);
+    cue->SetActive(false);
+    auto& fall = *hud->AddComponent<hud::FallCueScript>();
+    fall.cue = cue;
+    fall.caption = &cueText;
 
     // Top right, from the edge inwards: pause, retry, boosts.
     RoundButton(s, *hud, script, "PauseButton", "button_round_blue", "icon_pause", kMarginPx);

@@ -9,6 +9,7 @@
 #include "core/world_end_img.h"
 #include "core/world_end_script.h"
 #include "hud/pause_popup_script.h"
+#include "hud/run_feedback.h"
 #include "menu/store/main_scene_iap_manager.h"
 #include "monetization/ads_manager.h"
 #include "monetization/boost_offer_script.h"
@@ -45,6 +46,14 @@ platform::Text& TimeRow(Scene& s, GameObject& parent, const char* name, const ch
     return Caption(s, pill, name, "00:00", 32, {0, 0}, {160, 50});
 }
 
+// "TIME" over its value in a dark pill, for two side by side; returns the value label.
+platform::Text& TimeColumn(Scene& s, GameObject& parent, const char* name, const char* caption, Vector2 pos) {
+    Label(s, parent, std::string(name) + "Caption", caption, 28, {pos.x, pos.y + 34}, {200, 40}, SoftInk());
+    GameObject& pill = Node(s, parent, std::string(name) + "Pill", pos, {170, 56});
+    Picture(pill, "hud_pill");
+    return Caption(s, pill, name, "00:00", 32, {0, 0}, {160, 50});
+}
+
 // The three ways on from a finished level, shared by the level-end popup and the world-end panel.
 void EndButtons(Scene& s, GameObject& card, platform::Component& target, float y) {
     RoundButton(s, card, "ExitLevelButton", target, "red", "icon_home", {-150, y}, 96);
@@ -56,32 +65,50 @@ void EndButtons(Scene& s, GameObject& card, platform::Component& target, float y
 
 void BuildLevelEndPopup(Scene& s, GameObject& panel) {
     auto& script = *panel.AddComponent<core::LevelUpScript>();
-    GameObject& card = Card(s, panel, {700, 470}, "panel", Tr("LEVEL COMPLETE!", "BÖLÜM TAMAMLANDI!"));
-    GameObject& crown = Node(s, card, "Crown", {0, 105}, {104, 104});
+    auto& cheer = *panel.AddComponent<hud::LevelEndCheerScript>();
+    GameObject& card = Card(s, panel, {700, 540}, "panel", Tr("LEVEL COMPLETE!", "BÖLÜM TAMAMLANDI!"));
+    // The stars fly out from behind the crown.
+    const Vector2 crownAt{0, 140};
+    for (int i = 0; i < 10; ++i) {
+        GameObject& star = Node(s, card, "Star" + std::to_string(i), crownAt, {40, 40});
+        Picture(star, i % 2 ? "icon_coin" : "icon_star").preserveAspect = true;
+        cheer.stars.push_back(star.GetComponent<platform::RectTransform>());
+        star.SetActive(false);
+    }
+    GameObject& crown = Node(s, card, "Crown", crownAt, {104, 104});
     Picture(crown, "icon_crown");
-    script.currentTimeText = &TimeRow(s, card, "CurrentTime", Tr("TIME", "SÜRE"), {0, 20});
-    script.bestTimeText = &TimeRow(s, card, "BestTime", Tr("BEST", "EN İYİ"), {0, -45});
-    EndButtons(s, card, script, -155);
+    script.currentTimeText = &TimeRow(s, card, "CurrentTime", Tr("TIME", "SÜRE"), {0, 55});
+    script.bestTimeText = &TimeRow(s, card, "BestTime", Tr("BEST", "EN İYİ"), {0, -8});
+    // What the run earned, added to the balance by the popup.
+    Label(s, card, "CoinsCaption", Tr("COINS", "ALTIN"), 30, {-110, -71}, {200, 50}, SoftInk()).alignment =
+        platform::TextAnchor::MiddleRight;
+    GameObject& coins = Node(s, card, "CoinsPill", {80, -71}, {170, 56});
+    Picture(coins, "hud_pill");
+    GameObject& coinIcon = Node(s, coins, "Icon", {-52, 0}, {40, 40});
+    Picture(coinIcon, "icon_coin").preserveAspect = true;
+    cheer.coinsText = &Caption(s, coins, "coinsText", "+0", 32, {18, 0}, {110, 50});
+    cheer.coinsText->color = platform::Color::Rgb(255, 214, 80);
+    EndButtons(s, card, script, -180);
 }
 
 void BuildWorldEndPanel(Scene& s, GameObject& panel) {
     auto& script = *panel.AddComponent<core::WorldEndScript>();
     auto& img = *panel.AddComponent<core::WorldEndImg>();
-    GameObject& card = Card(s, panel, {700, 540}, "panel", "");
+    GameObject& card = Card(s, panel, {700, 580}, "panel", "");
     // The card's own look follows the world chosen in the menu; the picture follows the level's world.
     script.worldEndSubPanel = card.GetComponent<platform::Image>();
     script.world1Sprite = SpriteNamed("panel");
     script.world2Sprite = SpriteNamed("panel_blue");
     if (GameObject* title = card.FindChild("Caption"))
         script.worldCompletedText = title->GetComponent<platform::Text>();
-    GameObject& picture = Node(s, card, "WorldImage", {0, 50}, {260, 195});
+    GameObject& picture = Node(s, card, "WorldImage", {0, 60}, {260, 195});
     auto& image = Picture(picture, "world_card_w1");
     image.preserveAspect = true;
     img.WorldImages = {SpriteNamed("world_card_w1"), SpriteNamed("world_card_w2"), SpriteNamed("world_card_w3")};
     img.WorldImgGame = &image;
-    script.levelTimeText = &TimeRow(s, card, "LevelTime", Tr("TIME", "SÜRE"), {-165, -95});
-    script.levelBestTimeText = &TimeRow(s, card, "LevelBestTime", Tr("BEST", "EN İYİ"), {165, -95});
-    EndButtons(s, card, script, -190);
+    script.levelTimeText = &TimeColumn(s, card, "LevelTime", Tr("TIME", "SÜRE"), {-120, -110});
+    script.levelBestTimeText = &TimeColumn(s, card, "LevelBestTime", Tr("BEST", "EN İYİ"), {120, -110});
+    EndButtons(s, card, script, -205);
 }
 
 void BuildFinaleImagePanel(Scene& s, GameObject& panel) {

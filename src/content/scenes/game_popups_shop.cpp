@@ -101,7 +101,7 @@ void BuildBoostsPopup(Scene& s, GameObject& panel, core::PopupManager& popup) {
     script.removeSpikes =
         &BoostTile(s, page1, script, {"NoThornButton", "thorns", 50}, TileX(0, 3), script.noThornButton, &thorns);
     script.disableFlames =
-        &BoostTile(s, page1, script, {"NoSpikeButton", "trap_spike", 50}, TileX(1, 3), script.noSpikeButton);
+        &BoostTile(s, page1, script, {"NoSpikeButton", "trap_icon", 50}, TileX(1, 3), script.noSpikeButton);
     platform::Image* turret = nullptr;
     script.disableTurrets =
         &BoostTile(s, page1, script, {"NoTurretButton", "turret_5", 50}, TileX(2, 3), script.noTurretButton, &turret);

@@ -9,6 +9,7 @@
 #include "content/scenes/game_popups.h"
 #include "content/scenes/level_error_panel.h"
 #include "core/audio_manager.h"
+#include "core/back_key_script.h"
 #include "core/finger_particle.h"
 #include "core/game_manager.h"
 #include "core/input_manager.h"
@@ -38,8 +39,6 @@ using platform::Scene;
 // 17 × 9 unit level area fits every ratio from 4:3 (scale 0.75) to 21:9 (scale 1.07).
 constexpr float kViewHeightUnits = 10;
 constexpr float kCameraZ = -10;
-constexpr int kWorld1Levels = 28;
-constexpr int kWorld2Levels = 25;
 
 const platform::AudioClip* Clip(const char* name) { return platform::Assets::FindClip(name); }
 
@@ -95,6 +94,32 @@ GameObject& Panel(Scene& s, GameObject& canvas, const char* name, const char* ca
     text.fontSize = 40;
     o->SetActive(active);
     return *o;
+}
+
+void AddGameBackKey(GameObject& canvas, const core::PopupManager& popup) {
+    // Topmost first: a popup's way out, then the display's pause. Back on a finished level leaves for
+    // the menu as its home button does.
+    struct Entry {
+        const platform::Ref<GameObject>& panel;
+        const char* button;
+    };
+    const platform::Ref<GameObject> error = canvas.FindDescendant("levelErrorPanel");
+    const Entry entries[] = {{error, "BackToMenuButton"},
+                             {popup.coinStorePanel, "CloseButton"},
+                             {popup.offerWatchAdPanel, "CloseButton"},
+                             {popup.boostsPopup, "CloseButton"},
+                             {popup.boostOfferPanel, "RejectOfferButton"},
+                             {popup.pausePopup, "ContinueButton"},
+                             {popup.finaleImagePanel, "ContinueButton"},
+                             {popup.worldEndPanel, "ExitLevelButton"},
+                             {popup.levelEndPopup, "ExitLevelButton"},
+                             {popup.inGameUI, "PauseButton"}};
+    auto& back = *canvas.AddComponent<core::BackKeyScript>();
+    for (const Entry& e : entries) {
+        GameObject* panel = e.panel.Get();
+        GameObject* button = panel ? panel->FindDescendant(e.button) : nullptr;
+        if (auto* b = button ? button->GetComponent<platform::Button>() : nullptr) back.backButtons.push_back(b);
+    }
 }
 
 } // namespace
@@ -176,8 +201,10 @@ void BuildGameScene(Scene& s) {
 
     for (const auto& t : LevelLibrary::Templates()) level.worldallLevels.push_back(t);
     level.background = {&bg1, &bg2, &bg3};
-    level.SizeOfFirstArena = kWorld1Levels;
-    level.SizeOfSecondArena = kWorld2Levels;
+    // The worlds' sizes come from the level files' world numbers.
+    const core::WorldBounds worlds = LevelLibrary::Worlds();
+    level.SizeOfFirstArena = worlds.LevelsOf(1);
+    level.SizeOfSecondArena = worlds.LevelsOf(2);
     level.WorldLevelInfo = worldLevelInfo;
     level.L1 = left;
     level.S1 = right;
@@ -207,6 +234,7 @@ void BuildGameScene(Scene& s) {
     spawn.keyParticalEffect = fx.keyEffect;
 
     BuildGamePopups(s, *managers, popup);
+    AddGameBackKey(*canvasObject, popup);
 }
 
 void RegisterGameScene() { platform::SceneManager::RegisterScene("Game", BuildGameScene); }

@@ -28,7 +28,9 @@ GameObject* CreateCanvas(Scene& scene, std::string name, int sortingOrder) {
     GameObject* o = scene.CreateObject(std::move(name));
     auto* canvas = o->AddComponent<Canvas>();
     canvas->referenceResolution = {1280, 720};
-    canvas->matchWidthOrHeight = 0.5f;
+    // The whole 1280 × 720 layout stays on screen from 4:3 to 21:9; wider or taller screens get
+    // margins, which the edge-anchored parts (corners, bottom row, backdrops) reach into.
+    canvas->screenMatchMode = ScreenMatchMode::Expand;
     canvas->sortingOrder = sortingOrder;
     o->AddComponent<RectTransform>()->Fill();
     return o;

@@ -33,7 +33,7 @@ platform::GameObject* CreateUiObject(platform::Scene& scene, platform::GameObjec
                                      platform::Vector2 anchor = {0.5f, 0.5f});
 /// A child that covers its whole parent.
 platform::GameObject* CreateFill(platform::Scene& scene, platform::GameObject* parent, std::string name);
-/// A canvas on its own top-level object.
+/// A canvas on its own top-level object, laid out on the 1280 × 720 reference that always fits the screen.
 platform::GameObject* CreateCanvas(platform::Scene& scene, std::string name, int sortingOrder);
 
 /// An image of the kit sprite `spriteName` tinted `color`; a plain `color` rectangle while the kit

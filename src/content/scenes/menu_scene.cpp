@@ -6,6 +6,7 @@
 #include "content/scenes/menu_store.h"
 #include "content/scenes/menu_tutorial.h"
 #include "content/scenes/startup_scene.h"
+#include "core/back_key_script.h"
 #include "core/level_complete_script.h"
 #include "menu/daily_reward.h"
 #include "menu/exit_game_script.h"
@@ -41,9 +42,12 @@ namespace style = menu_style;
 
 namespace {
 
-constexpr int kWorldFirstLevel[] = {0, menu::LevelMenuSystem::kFirstLevelOfWorld2,
-                                    menu::LevelMenuSystem::kFirstLevelOfWorld3, menu::LevelMenuSystem::kAllLevels};
 constexpr const char* kWorldBackground[] = {"background_w1", "background_w2", "background_w3"};
+// The menu's banner (320 × 32 dp at the bottom centre) takes up to 75 reference pixels of height on
+// the Expand canvas from 4:3 to 21:9; pressable things keep above that strip.
+constexpr float kBannerStripPx = 75;
+constexpr float kBottomRowY = kBannerStripPx + 10 + 50; // centre of the 100 px round buttons
+constexpr float kWorldCardY = 35;
 constexpr Color kWorldColor[] = {Color::Rgb(246, 196, 84), Color::Rgb(150, 210, 240), Color::Rgb(240, 150, 200)};
 
 ButtonSpec Round(Vector2 at, const char* icon, Color color, const char* sprite, float side = 96,
@@ -77,6 +81,7 @@ Text* InkLabel(Scene& scene, GameObject* parent, std::string name, Vector2 at, V
 struct Menu {
     Scene& scene;
     const MenuSceneConfig& config;
+    core::WorldBounds worlds{};
     int levelCount = 0;
     menu::MainSceneUIManager* ui = nullptr;
     menu::MainSceneTextManager* text = nullptr;
@@ -125,12 +130,13 @@ GameObject* BuildBackgrounds(Menu& m, GameObject* (&backgrounds)[3]) {
 
 void BuildWorldCard(Menu& m, GameObject* choice, int world, float x, menu::WorldBUttonSC*& worldButton, Image*& frame) {
     const char* names[] = {"ForestCard", "IceCard", "CandyCard"};
-    GameObject* card = CreateUiObject(m.scene, choice, names[world - 1], {x, 15}, {290, 390});
+    GameObject* card = CreateUiObject(m.scene, choice, names[world - 1], {x, kWorldCardY}, {290, 390});
     frame = AddImage(card, style::kCream, "panel");
     worldButton = card->AddComponent<menu::WorldBUttonSC>();
     GameObject* picture = CreateUiObject(m.scene, card, "Picture", {0, 70}, {254, 160});
     AddImage(picture, kWorldColor[world - 1], kWorldBackground[world - 1]);
-    Text* title = InkLabel(m.scene, card, "Title", {0, -45}, {284, 50}, 28);
+    // Inside the card's frame with room to spare: "YELLOW FOREST" is the longest name.
+    Text* title = InkLabel(m.scene, card, "Title", {0, -45}, {250, 50}, 24);
     if (world == 1) m.text->Arenafirst = title;
     if (world == 2) m.text->ArenaSecond = title;
     if (world == 3) {
@@ -149,6 +155,13 @@ void BuildWorldCard(Menu& m, GameObject* choice, int world, float x, menu::World
     CreateButton(m.scene, card, play, m.levelMenu, "OpenArena", world);
     CreateButton(m.scene, card, Round({85, -125}, "icon_star", style::kBlue, "button_round_blue", 80), m.mainMenu,
                  world == 1 ? "WorldOneLevelSelectionButton" : "WorldTwoLevelSelectionButton");
+}
+
+// A tall popup card, raised so that its frame too stays clear of the banner's strip on 21:9.
+GameObject* CreateRaisedCard(Scene& s, GameObject* popup, Vector2 sizePx) {
+    GameObject* card = CreatePopupCard(s, popup, sizePx);
+    card->GetComponent<RectTransform>()->anchoredPosition.y = kBannerStripPx + 5 + sizePx.y / 2 - 360;
+    return card;
 }
 
 void BuildMainMenu(Menu& m, GameObject* mainMenuPanel) {
@@ -189,25 +202,30 @@ void BuildMainMenu(Menu& m, GameObject* mainMenuPanel) {
     m.levelMenu->FirstLandFrame = frames[0];
     m.levelMenu->SecondLandFrame = frames[1];
     m.levelMenu->ThirdLandFrame = frames[2];
-    CreateButton(s, choice, Round({34, 15}, "icon_arrow_left", style::kYellow, "button_round_yellow", 56, {0, 0.5f}),
+    m.levelMenu->worlds = m.worlds;
+    CreateButton(s, choice,
+                 Round({34, kWorldCardY}, "icon_arrow_left", style::kYellow, "button_round_yellow", 56, {0, 0.5f}),
                  m.mainMenu, "LeftButton");
-    CreateButton(s, choice, Round({-34, 15}, "icon_arrow_right", style::kYellow, "button_round_yellow", 56, {1, 0.5f}),
+    CreateButton(s, choice,
+                 Round({-34, kWorldCardY}, "icon_arrow_right", style::kYellow, "button_round_yellow", 56, {1, 0.5f}),
                  m.mainMenu, "RightButton");
 
-    // The bottom row sits above the banner's strip.
-    Button* noAds =
-        CreateButton(s, mainMenuPanel, Round({-270, 95}, "icon_no_ads", style::kRed, "button_round_red", 100, bottom),
-                     m.mainMenu, "NoAdButton");
+    // The bottom row sits above the banner's strip, between it and the world cards.
+    Button* noAds = CreateButton(
+        s, mainMenuPanel, Round({-270, kBottomRowY}, "icon_no_ads", style::kRed, "button_round_red", 100, bottom),
+        m.mainMenu, "NoAdButton");
     m.mainMenu->removeAdsButton = noAds;
     m.ui->removeAdMenuButton = noAds;
-    CreateButton(s, mainMenuPanel, Round({-90, 95}, "icon_video", style::kYellow, "button_round_yellow", 100, bottom),
+    CreateButton(s, mainMenuPanel,
+                 Round({-90, kBottomRowY}, "icon_video", style::kYellow, "button_round_yellow", 100, bottom),
                  m.mainMenu, "WatchAdButton");
-    CreateButton(s, mainMenuPanel, Round({90, 95}, "icon_play", style::kRed, "button_round_red", 100, bottom),
+    CreateButton(s, mainMenuPanel, Round({90, kBottomRowY}, "icon_play", style::kRed, "button_round_red", 100, bottom),
                  m.mainMenu, "YoutubeButton");
     auto* market = mainMenuPanel->AddComponent<menu::GoMarket>();
     market->packageId = m.config.links.storePackageId;
-    CreateButton(s, mainMenuPanel, Round({270, 95}, "icon_star", style::kGreen, "button_round_green", 100, bottom),
-                 market, "Markets");
+    CreateButton(s, mainMenuPanel,
+                 Round({270, kBottomRowY}, "icon_star", style::kGreen, "button_round_green", 100, bottom), market,
+                 "Markets");
 }
 
 void BuildLevelButton(Menu& m, GameObject* panel, int index, int slot) {
@@ -215,7 +233,7 @@ void BuildLevelButton(Menu& m, GameObject* panel, int index, int slot) {
     const int row = slot / 7;
     ButtonSpec spec;
     spec.name = nullptr;
-    spec.positionPx = {-450.f + 150.f * static_cast<float>(column), 150.f - 125.f * static_cast<float>(row)};
+    spec.positionPx = {-450.f + 150.f * static_cast<float>(column), 170.f - 125.f * static_cast<float>(row)};
     spec.sizePx = {120, 110};
     spec.color = style::kBlue;
     spec.sprite = "level_unlocked";
@@ -249,8 +267,8 @@ void BuildLevelPanels(Menu& m) {
         if (menu::WorldBUttonSC* wb = m.levelMenu->worldButtons[w - 1].Get()) wb->title = title;
         CreateButton(m.scene, panel, Round({75, -62}, "icon_home", style::kRed, "button_round_red", 96, {0, 1}),
                      m.levelMenu, "CloseArena");
-        const int first = kWorldFirstLevel[w - 1];
-        const int end = std::min(kWorldFirstLevel[w], m.levelCount);
+        const int first = m.worlds.firstLevel[static_cast<size_t>(w - 1)];
+        const int end = m.worlds.firstLevel[static_cast<size_t>(w)];
         for (int i = first; i < end; ++i) BuildLevelButton(m, panel, i, i - first);
         panel->SetActive(false);
     }
@@ -260,7 +278,7 @@ void BuildWorldList(Menu& m) {
     Scene& s = m.scene;
     GameObject* list = CreateFill(s, m.canvas, "levelSelection");
     m.ui->levelSelection = list;
-    GameObject* card = CreatePopupCard(s, list, {1060, 620});
+    GameObject* card = CreateRaisedCard(s, list, {1060, 600});
     auto* closer = list->AddComponent<menu::LevelSelectionCanvasScript>();
     auto* script = list->AddComponent<menu::LevelSelectionScript>();
     script->worldNameText = InkLabel(s, card, "worldNameText", {0, 250}, {700, 70}, style::kHeadingSize);
@@ -288,14 +306,14 @@ void BuildLevelList(Menu& m) {
     // The list service's entries: one small object per level of worlds 1 and 2 carrying the
     // level-completion flags the list reads, rather than the game's whole level trees.
     GameObject* holder = m.scene.CreateObject("MenuLevelTemplates");
-    for (int i = 0; i < std::min(m.levelCount, menu::LevelMenuSystem::kFirstLevelOfWorld3); ++i) {
+    const int worldTwo = m.worlds.firstLevel[1];
+    for (int i = 0; i < m.worlds.firstLevel[2]; ++i) {
         GameObject* entry = m.scene.CreateObject("Level" + std::to_string(i), holder);
         auto* info = entry->AddComponent<core::LevelCompleteScript>();
-        const bool isWorldOne = i < menu::LevelMenuSystem::kFirstLevelOfWorld2;
+        const bool isWorldOne = i < worldTwo;
         info->worldValue = isWorldOne ? 1 : 2;
-        info->levelValue = isWorldOne ? i : i - menu::LevelMenuSystem::kFirstLevelOfWorld2;
-        (i < menu::LevelMenuSystem::kFirstLevelOfWorld2 ? m.levels->worldOneLevels : m.levels->worldTwoLevels)
-            .push_back(entry);
+        info->levelValue = isWorldOne ? i : i - worldTwo;
+        (isWorldOne ? m.levels->worldOneLevels : m.levels->worldTwoLevels).push_back(entry);
     }
     holder->SetActive(false);
 }
@@ -304,9 +322,10 @@ GameObject* BuildSettings(Menu& m) {
     Scene& s = m.scene;
     GameObject* panel = CreateFill(s, m.canvas, "settingsMenu");
     m.ui->settingsMenu = panel;
-    GameObject* card = CreatePopupCard(s, panel, {920, 620});
+    GameObject* card = CreateRaisedCard(s, panel, {920, 600});
     auto* settings = panel->AddComponent<menu::SettingsScript>();
     settings->privacyUrl = m.config.links.privacyPolicyUrl;
+    settings->allLevels = m.worlds.LevelCount();
     settings->settingsText = InkLabel(s, card, "settingsText", {0, 250}, {600, 70}, 50);
 
     const char* toggles[] = {"SoundsEffectButton", "MusicButton", "VibrationButton"};
@@ -361,7 +380,7 @@ void BuildStorePlaceholder(Menu& m) {
     Scene& s = m.scene;
     GameObject* panel = CreateFill(s, m.canvas, "store");
     m.ui->store = panel;
-    GameObject* card = CreatePopupCard(s, panel, {1040, 600});
+    GameObject* card = CreateRaisedCard(s, panel, {1040, 600});
     GameObject* balance = CreateUiObject(s, card, "Balance", {0, 240}, {280, 76});
     AddImage(balance, Color::Rgb(214, 232, 250), "panel_blue");
     AddImage(CreateUiObject(s, balance, "CoinIcon", {-100, 0}, {56, 56}), style::kGold, "icon_coin")->preserveAspect =
@@ -448,10 +467,11 @@ void BuildExitGame(Menu& m) {
     GameObject* card = CreatePopupCard(s, popup, {620, 380});
     auto* exit = popup->AddComponent<menu::ExitGameScript>();
     m.text->exitGameText = InkLabel(s, card, "exitGameText", {0, 90}, {560, 70}, style::kHeadingSize);
-    Button* yes =
-        CreateButton(s, card, Pill({-135, -80}, {230, 90}, style::kRed, "button_red"), exit, "ExitGameYesButton");
+    // "No" first: the keyboard's focus starts on the nearer of two equally near buttons, the first.
     Button* no =
         CreateButton(s, card, Pill({135, -80}, {230, 90}, style::kGreen, "button_green"), exit, "ExitGameNoButton");
+    Button* yes =
+        CreateButton(s, card, Pill({-135, -80}, {230, 90}, style::kRed, "button_red"), exit, "ExitGameYesButton");
     m.text->exitGameYesText = ButtonCaption(yes);
     m.text->exitGameNoText = ButtonCaption(no);
     popup->SetActive(false);
@@ -475,6 +495,32 @@ void BuildLoading(Menu& m) {
     overlay->SetActive(false);
 }
 
+// Back steps out of the shown screen, topmost first: the tutorial's pages, the certificate, the quit
+// confirmation, a panel over the main menu, a world's level panel; on the main menu it asks to quit.
+void AddMenuBackKey(Menu& m) {
+    struct Entry {
+        const Ref<GameObject>& panel;
+        const char* button;
+    };
+    const menu::MainSceneUIManager& ui = *m.ui;
+    std::vector<Entry> entries = {{ui.tutorialTwoPanel, "LeftButton"}, {ui.tutorialGamePanel, "TutorialButton"},
+                                  {ui.endGame, "ContinueButton"},      {ui.exitGame, "ExitGameNoButton"},
+                                  {ui.store, "CloseButton"},           {ui.settingsMenu, "BackButton"},
+                                  {ui.levelSelection, "BackButton"}};
+    std::vector<Ref<GameObject>> arenas;
+    for (int w = 1; w < 4; ++w) arenas.push_back(m.levelMenu->ArenaSelection[w]);
+    for (const auto& arena : arenas) entries.push_back({arena, "CloseArena"});
+    entries.push_back({ui.mainMenu, "ExitButton"});
+
+    auto& back = *m.canvas->AddComponent<core::BackKeyScript>();
+    for (const Entry& e : entries) {
+        GameObject* panel = e.panel.Get();
+        GameObject* button = panel ? panel->FindDescendant(e.button) : nullptr;
+        if (auto* b = button ? button->GetComponent<Button>() : nullptr) back.backButtons.push_back(b);
+    }
+    back.blockers.push_back(m.levelMenu->LoadingPanel);
+}
+
 // The player id, the reminders and the messaging log live as long as the menu does.
 void BuildPlatformServices(Scene& scene) {
     GameObject* services = scene.CreateObject("PlatformServices");
@@ -487,12 +533,9 @@ void BuildPlatformServices(Scene& scene) {
 
 void BuildMenuScene(Scene& scene, const MenuSceneConfig& config) {
     Menu m{scene, config};
-    m.levelCount = config.levelCount ? config.levelCount() : static_cast<int>(LevelLibrary::Files().size());
-    if (m.levelCount < 1 || m.levelCount > menu::LevelMenuSystem::kAllLevels) {
-        LogWarning("menu", "the level list holds " + std::to_string(m.levelCount) + " levels; the menu shows " +
-                               std::to_string(std::clamp(m.levelCount, 1, menu::LevelMenuSystem::kAllLevels)));
-        m.levelCount = std::clamp(m.levelCount, 1, menu::LevelMenuSystem::kAllLevels);
-    }
+    m.worlds = config.worlds ? config.worlds() : LevelLibrary::Worlds();
+    m.levelCount = m.worlds.LevelCount();
+    if (m.levelCount < 1) LogWarning("menu", "the level list holds no levels; the level screen stays empty");
     BuildManagers(m);
     BuildPlatformServices(scene);
     GameObject* backgrounds[3] = {};
@@ -529,6 +572,7 @@ void BuildMenuScene(Scene& scene, const MenuSceneConfig& config) {
     BuildTutorial(scene, *m.ui,
                   {backgroundCanvas->GetComponent<Canvas>(), m.canvas->GetComponent<Canvas>(),
                    certificateCanvas->GetComponent<Canvas>()});
+    AddMenuBackKey(m);
 }
 
 void RegisterMenuScenes(MenuSceneConfig config) {

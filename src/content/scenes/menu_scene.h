@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/world_bounds.h"
+
 #include "platform/scene.h"
 
 #include <functional>
@@ -16,9 +18,9 @@ struct MenuLinks {
 
 struct MenuSceneConfig {
     MenuLinks links;
-    /// How many levels the game's list holds; the level screen gets one button per level. Asked at
-    /// every build of "Menu"; unset: the level files LevelLibrary reads.
-    std::function<int()> levelCount;
+    /// Where each world's levels lie in the game's list; the level screen gets one button per level.
+    /// Asked at every build of "Menu"; unset: the level files LevelLibrary reads.
+    std::function<core::WorldBounds()> worlds;
 };
 
 /// Fills the menu scene "Menu": "Managers" with the registry and the services, the main menu with

@@ -74,10 +74,16 @@ Image* Icon(Scene& s, GameObject* parent, const char* name, const char* sprite, 
     return image;
 }
 
-// One instruction page: its card with the title and the text label; returns the card.
+// One instruction page: its own opaque backdrop, its card with the title and the text label; returns
+// the card. The backdrop belongs to the page, not to `tutorialPanel`: the forward button of the second
+// page leaves `tutorialPanel` shown, and a backdrop there would hide the practice level.
 GameObject* BuildPage(Scene& s, GameObject* tutorialPanel, const char* name, GameObject*& page, Text*& label) {
     page = CreateFill(s, tutorialPanel, name);
-    GameObject* card = CreatePopupCard(s, page, {940, 540});
+    // Opaque and press-stopping: the main menu waits below.
+    AddImage(page, Color::Rgb(246, 196, 84), "background_w1")->raycastTarget = true;
+    AddImage(CreateFill(s, page, "Shade"), style::kShade, nullptr);
+    GameObject* card = CreateUiObject(s, page, "Card", {0, 0}, {940, 540});
+    AddImage(card, style::kCream, "panel");
     CreateLabel(s, card, "Title", "DORVEL", {0, 205}, {500, 90}, style::kTitleSize, style::kYellow);
     label = CreateLabel(s, card, "Text", "", {0, -95}, {820, 120}, 40, style::kInk, false);
     return card;
@@ -85,8 +91,6 @@ GameObject* BuildPage(Scene& s, GameObject* tutorialPanel, const char* name, Gam
 
 void BuildPages(Scene& s, GameObject* tutorial, menu::MainSceneUIManager& ui) {
     GameObject* panel = CreateFill(s, tutorial, "tutorialPanel");
-    // Opaque and press-stopping: the main menu waits below.
-    AddImage(panel, Color::Rgb(246, 196, 84), "background_w1")->raycastTarget = true;
     ui.tutorialPanel = panel;
     auto* pages = panel->AddComponent<tutorial::TutorialCanvasScript>();
 
@@ -129,8 +133,10 @@ void BuildGamePanel(Scene& s, GameObject* tutorial, menu::MainSceneUIManager& ui
     auto* game = panel->AddComponent<tutorial::InTutorialGameScript>();
     game->tutorialLevel = level;
     for (Canvas* c : covering) game->coveringCanvases.push_back(c);
+    // The arrows and the d-pad steer the character here; back leaves as this button does.
     CreateButton(s, panel, RoundButton({70, -70}, "icon_home", style::kRed, "button_round_red", 96, {0, 1}), game,
-                 "TutorialButton");
+                 "TutorialButton")
+        ->navigable = false;
     // Where to touch: the two halves of the screen.
     const Color hint{1, 1, 1, 0.55f};
     Icon(s, panel, "LeftHint", "icon_arrow_left", hint, {90, 90}, {110, 110}, {0, 0});

@@ -1,6 +1,8 @@
 #include "engine/drawing/draw_list.h"
 
 #include "engine/drawing/canvas_walk.h"
+#include "engine/runtime.h"
+#include "engine/ui_system.h"
 #include "platform/drawing.h"
 #include "platform/input.h"
 #include "platform/particles.h"
@@ -242,6 +244,34 @@ void AddImage(Writer& writer, const GameObject& o, const Image& image, Rect rect
     cmd.sliceScale = canvasScale;
 }
 
+// The keyboard / controller focus: a light frame with a dark edge around the focused button, over
+// everything, so that it reads on every background.
+void AddFocusRing(Writer& writer, const platform::Scene& scene) {
+    Runtime* runtime = Runtime::TryCurrent();
+    if (!runtime || runtime->activeScene() != &scene) return;
+    const platform::Button* button = runtime->ui().focused();
+    const auto* rt = button ? button->gameObject().GetComponent<platform::RectTransform>() : nullptr;
+    if (!rt) return;
+    const Rect r = rt->screenRect();
+    const float unit = std::max(1.f, std::min(r.width, r.height) / 40);
+    auto frame = [&](float pad, float thickness, platform::Color color) {
+        const float x0 = r.x - pad, y0 = r.y - pad, x1 = r.x + r.width + pad, y1 = r.y + r.height + pad;
+        const Rect sides[] = {{x0, y0, x1 - x0, thickness},
+                              {x0, y1 - thickness, x1 - x0, thickness},
+                              {x0, y0, thickness, y1 - y0},
+                              {x1 - thickness, y0, thickness, y1 - y0}};
+        for (const Rect& side : sides) {
+            DrawCommand& cmd = writer.Next();
+            cmd = DrawCommand{};
+            cmd.color = color;
+            cmd.center = {side.x + side.width / 2, side.y + side.height / 2};
+            cmd.size = {side.width, side.height};
+        }
+    };
+    frame(5 * unit, 3 * unit, platform::Color::Rgb(40, 28, 70));
+    frame(3 * unit, 3 * unit, platform::Color::Rgb(255, 236, 110));
+}
+
 void AddText(Writer& writer, const Text& text, Rect rect, float canvasScale) {
     if (text.text.empty() || text.color.a <= 0) return;
     DrawCommand& cmd = writer.Next();
@@ -294,6 +324,7 @@ void BuildDrawList(const platform::Scene& scene, DrawList& out) {
             }
         });
     }
+    AddFocusRing(writer, scene);
     writer.Finish();
 }
 

@@ -65,7 +65,7 @@ TEST(Solution, ParsesAndRoundTrips) {
 }
 
 // A jittered input keeps the order of the holds, moves each change of input by at most the shift,
-// gives the last hold the shift as slack, and is the same for the same seed.
+// holds the last input on for the slack given, and is the same for the same seed.
 TEST(Solution, JitterMovesEachChangeOfInputWithinTheShift) {
     using headless::SolutionStep;
     const std::vector<SolutionStep> steps = {{10, Hold::Right}, {4, Hold::None}, {2, Hold::Left}, {30, Hold::Right}};
@@ -76,19 +76,20 @@ TEST(Solution, JitterMovesEachChangeOfInputWithinTheShift) {
         return at;
     };
     platform::Random zero(5);
-    EXPECT_EQ(headless::FormatSolution(headless::JitterSolution(steps, 0, zero)), headless::FormatSolution(steps));
+    EXPECT_EQ(headless::FormatSolution(headless::JitterSolution(steps, 0, zero, 0)), headless::FormatSolution(steps));
     bool moved = false;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         platform::Random a(seed), b(seed);
-        std::vector<SolutionStep> jittered = headless::JitterSolution(steps, 3, a);
-        EXPECT_EQ(headless::FormatSolution(jittered), headless::FormatSolution(headless::JitterSolution(steps, 3, b)));
+        std::vector<SolutionStep> jittered = headless::JitterSolution(steps, 3, a, 20);
+        EXPECT_EQ(headless::FormatSolution(jittered),
+                  headless::FormatSolution(headless::JitterSolution(steps, 3, b, 20)));
         // Squeezed steps may vanish, but the holds that stay keep their order.
         std::vector<Hold> order;
         for (const SolutionStep& s : jittered) order.push_back(s.hold);
         EXPECT_EQ(order.front(), Hold::Right);
         EXPECT_EQ(order.back(), Hold::Right);
-        EXPECT_EQ(changes(jittered).back(), 46 + 3);
+        EXPECT_EQ(changes(jittered).back(), 46 + 20);
         if (jittered.size() == steps.size()) {
             std::vector<int> before = changes(steps), after = changes(jittered);
             for (size_t i = 0; i + 1 < before.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "backends/sim/sim_ad_network.h"
 
+#include "backends/headless/frame_time.h"
 #include "sim_fixture.h"
 
 #include "platform/ads.h"
@@ -70,7 +71,7 @@ TEST_F(SimAdNetworkTest, LoadNowReportsLoadedOnTheNextPump) {
     EXPECT_TRUE(heard.events.empty()) << "a manual fill waits for its answer";
     EXPECT_EQ(sim->ads.LoadNow(), 1);
     EXPECT_TRUE(heard.events.empty()) << "events wait for the main loop";
-    sim->Pump(1.0 / 60);
+    sim->Pump(headless::kFrameSec);
     EXPECT_EQ(heard.events, std::vector<std::string>{"loaded"});
     EXPECT_TRUE(Rewarded().IsLoaded());
 }

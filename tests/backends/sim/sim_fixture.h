@@ -2,6 +2,7 @@
 
 #include "support/runtime_fixture.h"
 
+#include "backends/headless/frame_time.h"
 #include "backends/sim/sim_services.h"
 #include "engine/clock/fixed_clock.h"
 #include "platform/scene.h"
@@ -53,8 +54,8 @@ protected:
     }
     /// One frame of the program: stand-ins first, then the runtime.
     void Frame() {
-        sim->Pump(1.0 / 60);
-        runtime->Frame(1.0 / 60);
+        sim->Pump(headless::kFrameSec);
+        runtime->Frame(headless::kFrameSec);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();

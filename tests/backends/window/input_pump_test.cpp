@@ -192,7 +192,11 @@ TEST_F(InputPumpTest, EveryKeyMapsToItsCode) {
                           {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
                           {SDL_SCANCODE_LEFT, KeyCode::Left},
                           {SDL_SCANCODE_RIGHT, KeyCode::Right},
-                          {SDL_SCANCODE_F11, KeyCode::F11}};
+                          {SDL_SCANCODE_F11, KeyCode::F11},
+                          {SDL_SCANCODE_UP, KeyCode::Up},
+                          {SDL_SCANCODE_DOWN, KeyCode::Down},
+                          {SDL_SCANCODE_RETURN, KeyCode::Return},
+                          {SDL_SCANCODE_KP_ENTER, KeyCode::Return}};
     for (const Case& c : cases) {
         SCOPED_TRACE(SDL_GetScancodeName(c.code));
         Frame({Key(SDL_KEYDOWN, c.code)});
@@ -216,8 +220,23 @@ TEST_F(InputPumpTest, ControllerSteersLikeTheKeys) {
     Frame({PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT)});
     EXPECT_FALSE(input.GetKey(KeyCode::A));
 
-    Frame({PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_BACK)});
-    EXPECT_TRUE(input.GetKeyDown(KeyCode::Escape));
+    // Moving between buttons, confirming and going back, as the keyboard's arrows, Enter and Escape do.
+    struct PadCase {
+        SDL_GameControllerButton button;
+        KeyCode key;
+    };
+    const PadCase pads[] = {{SDL_CONTROLLER_BUTTON_BACK, KeyCode::Escape},
+                            {SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},
+                            {SDL_CONTROLLER_BUTTON_A, KeyCode::Return},
+                            {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::Up},
+                            {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::Down}};
+    for (const PadCase& c : pads) {
+        SCOPED_TRACE(c.button);
+        Frame({PadButton(SDL_CONTROLLERBUTTONDOWN, c.button)});
+        EXPECT_TRUE(input.GetKeyDown(c.key));
+        Frame({PadButton(SDL_CONTROLLERBUTTONUP, c.button)});
+        EXPECT_FALSE(input.GetKey(c.key));
+    }
 
     struct Case {
         Sint16 raw;

@@ -3,6 +3,7 @@
 
 #include "window_fixture.h"
 
+#include "backends/headless/frame_time.h"
 #include "platform/drawing.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -42,7 +43,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             window->PollEvents(*runtime);
-            runtime->Frame(1.0 / 60);
+            runtime->Frame(headless::kFrameSec);
         }
     }
 

@@ -127,18 +127,24 @@ TEST_F(WindowTest, KeysReachTheInput) {
     EXPECT_TRUE(input().GetKeyUp(KeyCode::A));
 }
 
-TEST_F(WindowTest, EscapeLeavesFullscreenFirstThenCloses) {
-    PushKey(SDL_KEYDOWN, SDL_SCANCODE_F11);
-    ASSERT_TRUE(Poll());
-    EXPECT_TRUE(window->isFullscreen());
-    PushKey(SDL_KEYUP, SDL_SCANCODE_F11);
-    PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
-    EXPECT_TRUE(Poll());
-    EXPECT_FALSE(window->isFullscreen());
-    PushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
-    ASSERT_TRUE(Poll());
-    PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
-    EXPECT_FALSE(Poll());
+TEST_F(WindowTest, EscapeIsTheGamesBackKeyAndNeverClosesTheWindow) {
+    // In a window and in fullscreen alike Escape only reaches the game, which opens its pause or
+    // quit confirmation; F11 alone switches fullscreen.
+    for (bool isFullscreen : {false, true}) {
+        SCOPED_TRACE(isFullscreen);
+        if (isFullscreen != window->isFullscreen()) {
+            PushKey(SDL_KEYDOWN, SDL_SCANCODE_F11);
+            ASSERT_TRUE(Poll());
+            PushKey(SDL_KEYUP, SDL_SCANCODE_F11);
+            ASSERT_TRUE(Poll());
+        }
+        PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+        EXPECT_TRUE(Poll());
+        EXPECT_TRUE(input().GetKeyDown(KeyCode::Escape));
+        EXPECT_EQ(window->isFullscreen(), isFullscreen);
+        PushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
+        EXPECT_TRUE(Poll());
+    }
 }
 
 TEST_F(WindowTest, QuitAndCloseEndTheLoop) {

@@ -51,6 +51,7 @@ TEST(LevelLoader, ReadsPlacementNumberingAndObjectsWithDefaults) {
     std::string text = Level(R"({"kind": "box", "x": 0.5, "y": -3}, {"kind": "slidingBox", "x": 2, "y": 1,)"
                              R"( "speed": -1.5, "isMovingHorizontal": false, "comment": "turns at x = 4"})",
                              R"("worldValue": 2, "levelAreavalue": 7, "PosX": 1.5, "PosY": -2, "isPosY": true,)"
+                             R"( "comment": "the level's idea, for its makers",)"
                              R"( "templateY": 0.75)");
     ASSERT_TRUE(content::ParseLevel(text, kPath, TestKinds(), level, problems)) << problems.front();
     EXPECT_EQ(level.worldValue, 2);

@@ -11,6 +11,7 @@
 #include "platform/drawing.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
+#include "support/fixture_levels.h"
 #include "support/game_session.h"
 
 #include <gtest/gtest.h>
@@ -70,11 +71,23 @@ TEST(GameScene, PlacesTheCurrentLevelAndShowsItsNumberAndWorld) {
     core::LevelManager* lm = core::Managers::Level();
     ASSERT_TRUE(lm->spawnedLevel);
     EXPECT_EQ(lm->worldallLevels.size(), content::LevelLibrary::Files().size());
-    EXPECT_EQ(lm->SizeOfFirstArena, 28);
     EXPECT_EQ(lm->WorldLevelInfo->text, "1-3");
     EXPECT_TRUE(lm->background[0]->activeSelf());
     EXPECT_FALSE(lm->background[1]->activeSelf());
     EXPECT_NE(lm->spawnedLevel->FindDescendant("playerrrr"), nullptr);
+}
+
+// The worlds' sizes come from the levels' world numbers: two levels per world in the fixture.
+TEST(GameScene, WorldSizesComeFromTheLevelFiles) {
+    testing_support::FixtureLevels fixture("three_worlds");
+    GameSession session;
+    session.Start(4);
+    session.Frame();
+    core::LevelManager* lm = core::Managers::Level();
+    EXPECT_EQ(lm->worldallLevels.size(), 6u);
+    EXPECT_EQ(lm->SizeOfFirstArena, 2);
+    EXPECT_EQ(lm->SizeOfSecondArena, 2);
+    EXPECT_EQ(lm->WorldLevelInfo->text, "3-1");
 }
 
 TEST(GameScene, PopupBackdropFollowsTheWorldChosenInTheMenu) {

@@ -1,6 +1,7 @@
 #include "support/runtime_fixture.h"
 
 #include "engine/access.h"
+#include "engine/drawing/draw_list.h"
 #include "engine/ui_system.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -166,10 +167,19 @@ TEST_F(UiTest, CanvasScalesWithTheScreen) {
     struct Case {
         int width, height;
         float match, scale;
+        ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
     };
+    // Expand takes the smaller fit whatever the match: 4:3 fits its width, 21:9 its height.
     const Case cases[] = {
-        {1280, 720, 0.5f, 1},        {1920, 1080, 0.5f, 1.5f},      {1280, 960, 0, 1},
-        {1280, 960, 1, 960 / 720.f}, {1280, 960, 0.5f, 1.1547005f}, {2400, 1080, 1, 1.5f},
+        {1280, 720, 0.5f, 1},
+        {1920, 1080, 0.5f, 1.5f},
+        {1280, 960, 0, 1},
+        {1280, 960, 1, 960 / 720.f},
+        {1280, 960, 0.5f, 1.1547005f},
+        {2400, 1080, 1, 1.5f},
+        {1024, 768, 0.5f, 0.8f, ScreenMatchMode::Expand},
+        {2520, 1080, 0.5f, 1.5f, ScreenMatchMode::Expand},
+        {1920, 1080, 0, 1.5f, ScreenMatchMode::Expand},
     };
     Canvas* canvas = nullptr;
     RectTransform* rt = nullptr;
@@ -179,9 +189,11 @@ TEST_F(UiTest, CanvasScalesWithTheScreen) {
         rt = Element(s, "E", o, {10, 0}, {100, 100});
     });
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match << " mode "
+                                        << static_cast<int>(c.mode));
         runtime->screen() = {c.width, c.height};
         canvas->matchWidthOrHeight = c.match;
+        canvas->screenMatchMode = c.mode;
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4);
         runtime->ui().Layout();
         EXPECT_NEAR(rt->screenRect().width, 100 * c.scale, 1e-3);
@@ -320,3 +332,107 @@ TEST_F(UiTest, PressWithoutTargetLogsAndCarriesOn) {
 }
 
 } // namespace
+
+// Keys alone: a row of three buttons over a fourth below the middle one; a popup over the right
+// one; a button beside play that the arrows must not take.
+class UiFocusTest : public UiTest {
+protected:
+    void SetUp() override {
+        Scene1([&](Scene& s) {
+            GameObject* canvas = MakeCanvas(s, "Canvas");
+            canvas->AddComponent<RectTransform>()->Fill();
+            left = MakeButton(s, "Left", canvas, {-200, 100});
+            middle = MakeButton(s, "Middle", canvas, {0, 100});
+            right = MakeButton(s, "Right", canvas, {200, 100});
+            below = MakeButton(s, "Below", canvas, {30, -150});
+            play = MakeButton(s, "Play", canvas, {0, 300});
+            play->navigable = false;
+            GameObject* popupCanvas = MakeCanvas(s, "PopupCanvas", 1);
+            popupCanvas->AddComponent<RectTransform>()->Fill();
+            popup = &Element(s, "Popup", popupCanvas, {200, 100}, {160, 160})->gameObject();
+            popup->AddComponent<Image>()->raycastTarget = true;
+            popup->SetActive(false);
+        });
+    }
+    void Key(KeyCode key) {
+        auto& keys = InputAccess::keys(runtime->input());
+        auto& previous = InputAccess::previousKeys(runtime->input());
+        previous = keys;
+        keys[static_cast<size_t>(key)] = true;
+        Frames(1);
+        previous = keys;
+        keys[static_cast<size_t>(key)] = false;
+        Frames(1);
+    }
+    Button* focused() { return runtime->ui().focused(); }
+
+    Button *left = nullptr, *middle = nullptr, *right = nullptr, *below = nullptr, *play = nullptr;
+    GameObject* popup = nullptr;
+};
+
+TEST_F(UiFocusTest, ArrowsMoveToTheNearestReachableButtonThatWay) {
+    EXPECT_EQ(focused(), nullptr) << "no focus until a key asks for it";
+    Key(KeyCode::Right);
+    EXPECT_EQ(focused(), middle) << "the first key shows it nearest the middle";
+    struct Step {
+        KeyCode key;
+        Button* expected;
+    };
+    // Down takes the button below although it sits off to the side; A and D (the d-pad's sides)
+    // count as left and right; nothing that way keeps the focus where it is.
+    const Step steps[] = {{KeyCode::Down, below}, {KeyCode::Down, below}, {KeyCode::Up, middle},
+                          {KeyCode::A, left},     {KeyCode::Left, left},  {KeyCode::D, middle},
+                          {KeyCode::Up, middle},  {KeyCode::Right, right}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(static_cast<int>(s.key));
+        Key(s.key);
+        EXPECT_EQ(focused(), s.expected);
+    }
+    Key(KeyCode::Return);
+    EXPECT_EQ(clicks->count, 1);
+}
+
+TEST_F(UiFocusTest, CoveredDisabledAndSteeringButtonsAreNeverFocused) {
+    popup->SetActive(true);
+    middle->interactable = false;
+    Key(KeyCode::Right);
+    EXPECT_EQ(focused(), below);
+    Key(KeyCode::Up);
+    EXPECT_EQ(focused(), left) << "the middle is disabled, the right under the popup, play not navigable";
+    Key(KeyCode::Up);
+    EXPECT_EQ(focused(), left);
+    // The focused button going under a popup loses the focus; Enter then presses nothing.
+    popup->GetComponent<RectTransform>()->anchoredPosition = {-200, 100};
+    Frames(1);
+    EXPECT_EQ(focused(), nullptr);
+    Key(KeyCode::Return);
+    EXPECT_EQ(clicks->count, 0);
+}
+
+TEST_F(UiFocusTest, ATouchHidesTheFocusAndTheRingShowsOnlyWithIt) {
+    auto ringQuads = [&] {
+        engine::DrawList list;
+        engine::BuildDrawList(scene(), list);
+        const Rect r = middle->gameObject().GetComponent<RectTransform>()->screenRect();
+        int around = 0;
+        for (const engine::DrawCommand& c : list.commands) {
+            if (c.kind != engine::DrawKind::Quad || c.sprite) continue;
+            bool outside =
+                c.center.x < r.x || c.center.x > r.x + r.width || c.center.y < r.y || c.center.y > r.y + r.height;
+            bool near = c.center.x > r.x - 20 && c.center.x < r.x + r.width + 20 && c.center.y > r.y - 20 &&
+                        c.center.y < r.y + r.height + 20;
+            if (outside && near) ++around;
+        }
+        return around;
+    };
+    EXPECT_EQ(ringQuads(), 0);
+    Key(KeyCode::Down);
+    ASSERT_EQ(focused(), middle);
+    EXPECT_GE(ringQuads(), 4) << "a frame around the focused button";
+    Touch(TouchPhase::Began, {10, 10});
+    Frames(1);
+    NoTouch();
+    Frames(1);
+    EXPECT_EQ(focused(), nullptr);
+    EXPECT_EQ(ringQuads(), 0);
+}

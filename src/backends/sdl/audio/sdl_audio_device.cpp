@@ -38,8 +38,8 @@ SdlAudioDevice::SdlAudioDevice(engine::Mixer& mixer) : mixer_(mixer) {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
         platform::LogWarning("audio", std::string("no audio device (") + SDL_GetError() + "); the game runs silently");
-        if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        ownsSubsystem_ = false;
+        // The subsystem stays until the end: quitting it joins SDL's device-watching thread, about a
+        // tenth of a second on the way to the first frame on every machine without sound.
         return;
     }
     const char* driver = SDL_GetCurrentAudioDriver();

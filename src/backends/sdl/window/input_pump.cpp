@@ -27,15 +27,24 @@ int KeyIndex(SDL_Scancode code) {
     case SDL_SCANCODE_LEFT: return static_cast<int>(KeyCode::Left);
     case SDL_SCANCODE_RIGHT: return static_cast<int>(KeyCode::Right);
     case SDL_SCANCODE_F11: return static_cast<int>(KeyCode::F11);
+    case SDL_SCANCODE_UP: return static_cast<int>(KeyCode::Up);
+    case SDL_SCANCODE_DOWN: return static_cast<int>(KeyCode::Down);
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return static_cast<int>(KeyCode::Return);
     default: return -1;
     }
 }
 
-// The d-pad steers as A / D do; back is the phone's back key, which desktop code reads as Escape.
+// The d-pad steers as A / D do and moves between buttons as the arrows do; back (and B, the usual
+// "cancel") is the phone's back key, which the game reads as Escape; A confirms as Enter does.
 int PadIndex(Uint8 button) {
     switch (button) {
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return static_cast<int>(KeyCode::A);
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return static_cast<int>(KeyCode::D);
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return static_cast<int>(KeyCode::Up);
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return static_cast<int>(KeyCode::Down);
+    case SDL_CONTROLLER_BUTTON_A: return static_cast<int>(KeyCode::Return);
+    case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK: return static_cast<int>(KeyCode::Escape);
     default: return -1;
     }

@@ -168,10 +168,14 @@ void TextRenderer::Draw(const engine::DrawCommand& c, float screenH) {
         SDL_Color o = ToSdlColor(c.outline);
         SDL_SetTextureColorMod(e->texture, o.r, o.g, o.b);
         SDL_SetTextureAlphaMod(e->texture, o.a);
-        int d = std::max(1, static_cast<int>(std::lround(px / 16.0)));
-        const int offsets[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
-        for (const auto& off : offsets) {
-            SDL_Rect r{dst.x + off[0], dst.y + off[1], dst.w, dst.h};
+        // Copies of the glyphs around a circle of radius d, no more than 1.5 px apart along it: the
+        // union reads as one smooth outline. Eight copies at a large title's radius left notches.
+        const double d = std::max(1.0, px / 16.0);
+        const int steps = std::clamp(static_cast<int>(std::lround(2 * 3.14159265 * d / 1.5)), 8, 48);
+        for (int i = 0; i < steps; ++i) {
+            double a = 2 * 3.14159265 * i / steps;
+            SDL_Rect r{dst.x + static_cast<int>(std::lround(d * std::cos(a))),
+                       dst.y + static_cast<int>(std::lround(d * std::sin(a))), dst.w, dst.h};
             SDL_RenderCopy(renderer_, e->texture, nullptr, &r);
         }
     }

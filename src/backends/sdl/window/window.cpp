@@ -178,13 +178,9 @@ bool Window::PollEvents(engine::Runtime& runtime) {
         screen.height = h;
     }
 
+    // Escape is the game's back key (the phone's back key arrives as it): the game decides what it
+    // does, and the program ends only through the quit confirmation or the window's close button.
     if (input.GetKeyDown(platform::KeyCode::F11)) SetFullscreen(!isFullscreen_);
-    if (input.GetKeyDown(platform::KeyCode::Escape)) {
-        if (isFullscreen_)
-            SetFullscreen(false);
-        else
-            isClosed = true;
-    }
     bool isPaused = !hasFocus_ || isMinimized();
     if (isPaused != isPaused_) {
         isPaused_ = isPaused;

@@ -44,8 +44,8 @@ public:
     bool Open(const WindowOptions& options = {});
     bool isOpen() const { return renderer_ != nullptr; }
 
-    /// Reads the pending events into `runtime`'s input and screen size, handles F11 (fullscreen) and
-    /// Escape (leaves fullscreen, else closes), and tells the runtime when the window loses or regains
+    /// Reads the pending events into `runtime`'s input and screen size, handles F11 (fullscreen; Escape
+    /// is left to the game as its back key), and tells the runtime when the window loses or regains
     /// focus. While minimised it waits for events instead of spinning. False once the window was closed.
     bool PollEvents(engine::Runtime& runtime);
     /// Draws the list to the back buffer.
