@@ -150,7 +150,9 @@ TEST_F(LevelScreen, SelectingALevelLoadsGameAfterOneRealSecond) {
     std::vector<float> shown;
     for (int i = 0; i < 64; ++i) {
         if (SceneName() == "Menu") shown.push_back(bar->value);
-        if (i == 58) EXPECT_EQ(SceneName(), "Menu");
+        if (i == 58) {
+            EXPECT_EQ(SceneName(), "Menu");
+        }
         Frames(1);
     }
     EXPECT_EQ(SceneName(), "Game");

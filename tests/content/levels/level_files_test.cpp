@@ -13,16 +13,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
+#include <vector>
 
 using testing_support::GameSession;
 
 namespace {
 
 // Recorded on the development machine (x86-64, -ffp-contract=off); renew with the value printed.
-constexpr std::uint64_t kLevel03RunHash = 0xb25f03e95b1c90eull;
+constexpr std::uint64_t kLevel03RunHash = 0xeab2dfd60da6de97ull;
 
 int LevelCount() { return static_cast<int>(content::LevelLibrary::Files().size()); }
 
@@ -32,10 +35,13 @@ TEST(LevelFiles, EveryFileReadsWithoutAProblem) {
     content::LevelLibrary::Reset();
     EXPECT_GE(LevelCount(), 6);
     for (const std::string& p : content::LevelLibrary::Problems()) ADD_FAILURE() << p;
-    for (int i = 0; i < LevelCount(); ++i) {
-        const content::LevelFile& f = content::LevelLibrary::Files()[static_cast<size_t>(i)];
-        EXPECT_EQ(f.worldValue, 1) << f.path;
-        EXPECT_EQ(f.levelAreavalue, i + 1) << f.path; // world 1 numbers its levels from 1
+    // Worlds follow each other from world 1, and each numbers its levels 1, 2, 3, …
+    int world = 1, number = 0;
+    for (const content::LevelFile& f : content::LevelLibrary::Files()) {
+        EXPECT_TRUE(f.worldValue == world || f.worldValue == world + 1) << f.path << ": world " << f.worldValue;
+        if (f.worldValue != world) number = 0;
+        world = f.worldValue;
+        EXPECT_EQ(f.levelAreavalue, ++number) << f.path;
     }
 }
 
@@ -93,31 +99,56 @@ TEST(LevelFiles, EveryHazardKindAppearsInTwoLevels) {
     }
 }
 
-class LevelReplay : public testing::TestWithParam<int> {};
+// Every level the library lists, at every screen size that carries a recording.
+struct ReplayCase {
+    int level;
+    platform::Screen screen;
+};
+
+std::vector<ReplayCase> EveryLevelAtEverySize() {
+    std::vector<ReplayCase> cases;
+    for (int i = 0; i < LevelCount(); ++i)
+        for (platform::Screen screen : content::LevelLibrary::SolutionScreens()) cases.push_back({i, screen});
+    return cases;
+}
+
+void PrintTo(const ReplayCase& c, std::ostream* os) {
+    *os << "level " << c.level << " at " << c.screen.width << "x" << c.screen.height;
+}
+
+class LevelReplay : public testing::TestWithParam<ReplayCase> {};
 
 TEST_P(LevelReplay, RecordedInputWinsTheLevel) {
-    int index = GetParam();
+    const ReplayCase c = GetParam();
+    const std::string path = content::LevelLibrary::SolutionPath(c.level, c.screen);
     std::vector<headless::SolutionStep> steps;
     std::string error;
-    ASSERT_TRUE(headless::LoadSolution(content::LevelLibrary::SolutionPath(index), steps, error)) << error;
+    ASSERT_TRUE(headless::LoadSolution(path, steps, error))
+        << "level " << c.level << " has no recorded input for " << c.screen.width << "x" << c.screen.height << " ("
+        << error << "); record one with build/tools/solve/solve " << c.level << " --size " << c.screen.width << "x"
+        << c.screen.height;
     // Fresh install (sounds off) and a player past the tutorial with sounds on: the same run.
     for (bool soundsOn : {false, true}) {
         SCOPED_TRACE(soundsOn ? "sounds on" : "fresh install");
-        GameSession session;
+        GameSession session(c.screen);
         if (soundsOn) {
             session.prefs.SetInt("Sounds", 1);
             session.prefs.SetInt("TutorialS", 1);
         }
-        session.Start(index);
-        EXPECT_TRUE(session.Replay(steps)) << "coins " << session.coins() << ", deaths " << session.deaths();
+        session.Start(c.level);
+        EXPECT_TRUE(session.Replay(steps)) << path << ": coins " << session.coins() << ", deaths " << session.deaths();
         EXPECT_EQ(session.deaths(), 0);
         EXPECT_FALSE(core::Managers::Game()->isGameActive);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(World1, LevelReplay, testing::Range(0, 16), [](const testing::TestParamInfo<int>& info) {
-    return std::string(info.param < 10 ? "level_0" : "level_") + std::to_string(info.param);
-});
+INSTANTIATE_TEST_SUITE_P(Library, LevelReplay, testing::ValuesIn(EveryLevelAtEverySize()),
+                         [](const testing::TestParamInfo<ReplayCase>& info) {
+                             char name[64];
+                             std::snprintf(name, sizeof name, "level_%02d_%dx%d", info.param.level,
+                                           info.param.screen.width, info.param.screen.height);
+                             return std::string(name);
+                         });
 
 // The same input gives the same run, bit for bit: the character's path through level 03 is hashed
 // frame by frame. A change of physics or rules that moves anything shows here first.
