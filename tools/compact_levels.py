@@ -3,8 +3,12 @@
 indices run 00, 01, … without a gap, sets each level's number within its world (levelAreavalue)
 from its new place, and rewrites the index and area columns of docs/levels.md's tables.
 
-    tools/compact_levels.py            # renumber in place, print what moved
-    tools/compact_levels.py --dry-run  # only print
+    tools/compact_levels.py                  # renumber in place, print what moved
+    tools/compact_levels.py --dry-run        # only print
+    tools/compact_levels.py --room 46 7      # also leave indices 46-52 free for new levels
+
+--room makes space in the middle of the list: the levels from AT on move up by COUNT. The library
+lists levels only up to the first missing index, so fill the room before the tests run again.
 
 Levels keep their order and their worldValue; a recorded input does not depend on the index, so it
 moves with its level unchanged. Run the replay tests afterwards."""
@@ -22,6 +26,13 @@ NAME = re.compile(r"^level_(\d{2})(\.json|\.solution|\.\d+x\d+\.solution)$")
 
 def main():
     dry = "--dry-run" in sys.argv
+    room_at, room = 0, 0
+    if "--room" in sys.argv:
+        k = sys.argv.index("--room")
+        try:
+            room_at, room = int(sys.argv[k + 1]), int(sys.argv[k + 2])
+        except (IndexError, ValueError):
+            sys.exit("usage: compact_levels.py [--dry-run] [--room AT COUNT]")
     files = {}
     for name in os.listdir(LEVELS):
         m = NAME.match(name)
@@ -36,7 +47,7 @@ def main():
     for new, old in enumerate(indices):
         w = worlds[old]
         seen[w] = seen.get(w, 0) + 1
-        mapping[old] = new
+        mapping[old] = new + room if new >= room_at and room else new
         area[old] = (w, seen[w])
     moves = [(o, n) for o, n in mapping.items() if o != n]
     for old, new in moves:
