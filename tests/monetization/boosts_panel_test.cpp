@@ -291,21 +291,24 @@ TEST(BoostsPanelScript, TilesShowTheWorldsOwnHazardsAndCaptions) {
     };
     struct Case {
         int world;
-        Tile thorns, turret, monster;
+        Tile thorns, turret, monster, trap;
     };
     const Case cases[] = {
         {1,
          {"NoThornButtonTile", "thorns", "Remove Spikes", "Dikenleri Kaldır"},
          {"NoTurretButtonTile", "turret_5", "Disable Turrets", "Taretleri Kapat"},
-         {"NoOctobusButtonTile", "octopus_1", "Remove Monsters", "Canavarları Kaldır"}},
+         {"NoOctobusButtonTile", "octopus_1", "Remove Monsters", "Canavarları Kaldır"},
+         {"NoSpikeButtonTile", "trap_icon", "Disable Flames", "Alevleri Söndür"}},
         {2,
          {"NoThornButtonTile", "thorns", "Remove Spikes", "Dikenleri Kaldır"},
          {"NoTurretButtonTile", "turret_5", "Disable Turrets", "Taretleri Kapat"},
-         {"NoOctobusButtonTile", "monster_ice_walk_1", "Remove Monsters", "Canavarları Kaldır"}},
+         {"NoOctobusButtonTile", "monster_ice_walk_1", "Remove Monsters", "Canavarları Kaldır"},
+         {"NoSpikeButtonTile", "trap_icon", "Disable Flames", "Alevleri Söndür"}},
         {3,
          {"NoThornButtonTile", "thorns_w3", "Remove Candy Spikes", "Dikenleri Kaldır"},
          {"NoTurretButtonTile", "turret_5_w3", "Disable Candy Turrets", "Taretleri Kapat"},
-         {"NoOctobusButtonTile", "monster_candy_walk_1", "Remove Gummy Monsters", "Canavarları Kaldır"}},
+         {"NoOctobusButtonTile", "monster_candy_walk_1", "Remove Gummy Monsters", "Canavarları Kaldır"},
+         {"NoSpikeButtonTile", "trap_icon_w3", "Disable Flames", "Alevleri Söndür"}},
     };
     content::art::RegisterSprites(); // the panel takes its pictures from the kit when it is built
     for (const Case& c : cases)
@@ -316,7 +319,7 @@ TEST(BoostsPanelScript, TilesShowTheWorldsOwnHazardsAndCaptions) {
             s.Start(0);
             Level().GetComponent<core::LevelCompleteScript>()->worldValue = c.world;
             s.Open(&core::PopupManager::boostsPopup);
-            for (const Tile& t : {c.thorns, c.turret, c.monster}) {
+            for (const Tile& t : {c.thorns, c.turret, c.monster, c.trap}) {
                 SCOPED_TRACE(t.path);
                 const Image* picture = s.Find(std::string("boostsPopup/") + t.path + "/Picture")->GetComponent<Image>();
                 ASSERT_NE(picture->sprite, nullptr);

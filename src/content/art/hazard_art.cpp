@@ -254,12 +254,12 @@ void Layer(Canvas& c, int top, int heightPx, F paint) {
 }
 
 // The trap as a level shows it, for the boosts panel's "Disable Flames": the teeth rising out of the
-// base, all three lamps lit.
-void PaintTrapIcon(Canvas& c) {
+// base, all three lamps lit. `candy`: candy land's peppermint teeth on the pink base.
+void PaintTrapIcon(Canvas& c, bool candy) {
     const int half = c.height() / 2;
-    Layer(c, half / 6, half, [](Canvas& spike) { PaintTrapSpike(spike, kSteelSpikes); });
-    Layer(c, half, half, [](Canvas& base) {
-        PaintSpikeBase(base, false);
+    Layer(c, half / 6, half, [candy](Canvas& spike) { PaintTrapSpike(spike, candy ? kCandySpikes : kSteelSpikes); });
+    Layer(c, half, half, [candy](Canvas& base) {
+        PaintSpikeBase(base, candy);
         for (int i = 0; i < 3; ++i) PaintSpikeFill(base, i);
     });
 }
@@ -352,7 +352,8 @@ void AddHazardSprites(SpriteList& list) {
     list.Add("thorns", 128, 48, PaintThorns);
     list.Add("thorns_w2", 128, 48, PaintIceThorns);
     list.Add("thorns_w3", 128, 48, PaintCandyThorns);
-    list.Add("trap_icon", 128, 128, PaintTrapIcon);
+    list.Add("trap_icon", 128, 128, [](Canvas& c) { PaintTrapIcon(c, false); });
+    list.Add("trap_icon_w3", 128, 128, [](Canvas& c) { PaintTrapIcon(c, true); });
 }
 
 } // namespace content::art

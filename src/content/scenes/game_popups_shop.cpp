@@ -100,8 +100,9 @@ void BuildBoostsPopup(Scene& s, GameObject& panel, core::PopupManager& popup) {
     platform::Image* thorns = nullptr;
     script.removeSpikes =
         &BoostTile(s, page1, script, {"NoThornButton", "thorns", 50}, TileX(0, 3), script.noThornButton, &thorns);
+    platform::Image* trap = nullptr;
     script.disableFlames =
-        &BoostTile(s, page1, script, {"NoSpikeButton", "trap_icon", 50}, TileX(1, 3), script.noSpikeButton);
+        &BoostTile(s, page1, script, {"NoSpikeButton", "trap_icon", 50}, TileX(1, 3), script.noSpikeButton, &trap);
     platform::Image* turret = nullptr;
     script.disableTurrets =
         &BoostTile(s, page1, script, {"NoTurretButton", "turret_5", 50}, TileX(2, 3), script.noTurretButton, &turret);
@@ -118,10 +119,12 @@ void BuildBoostsPopup(Scene& s, GameObject& panel, core::PopupManager& popup) {
         &BoostTile(s, page3, script, {"NoKeyButton", "frame_chest", 50}, TileX(0, 2), script.noKeyButton);
     script.skipLevel =
         &BoostTile(s, page3, script, {"SkipLevelButton", "icon_next", 100}, TileX(1, 2), script.skipLevelButton);
-    // Candy land shows its own thorns, turret and monster on these three tiles, and names them.
-    script.ChangingObject = {thorns, turret, monster};
+    // Candy land shows its own thorns, turret, monster and trap on these tiles and renames the first
+    // three (the Turkish world-3 captions are written by position, so those three lead the lists).
+    script.ChangingObject = {thorns, turret, monster, trap};
     script.ChangingSpirite = {platform::Assets::FindSprite("thorns_w3"), platform::Assets::FindSprite("turret_5_w3"),
-                              platform::Assets::FindSprite("monster_candy_walk_1")};
+                              platform::Assets::FindSprite("monster_candy_walk_1"),
+                              platform::Assets::FindSprite("trap_icon_w3")};
     script.changingText = {script.removeSpikes, script.disableTurrets, script.removeMonsters};
     script.ChangeAnotherText = {"Remove Candy Spikes", "Disable Candy Turrets", "Remove Gummy Monsters"};
 
