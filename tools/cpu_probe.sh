@@ -44,12 +44,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A returning player: no tutorial, no daily reward, the first worlds open.
-cat >"$data/setup.scn" <<'SCN'
+# A returning player who took today's reward: no tutorial, no popup on the menu.
+cat >"$data/setup.scn" <<SCN
 prefs clear
 prefs set Tutorial int 1
 prefs set TutorialS int 1
 prefs set IsDailyRewardClaimable int 0
+prefs set DailyRewardDate string $(date +%F)
+prefs set DailyRewardDay int $(date +%-d)
 prefs set LevelCount int 20
 frames 1
 SCN
@@ -114,7 +116,7 @@ for ((run = 1; run <= repeat; ++run)); do
   stop "$pid"
 done
 
-echo "cores used, $size, $seconds s a measurement, level $level, $(basename "$(dirname "$(dirname "$(dirname "$dorvel")")")")/…/$(basename "$dorvel")"
+echo "cores used by $dorvel at $size, $seconds s a measurement, level $level"
 printf '%-14s %8s %8s %8s   %s\n' state min median max runs
 for state in one_picture menu_at_rest level_played pause_popup; do
   # shellcheck disable=SC2086
