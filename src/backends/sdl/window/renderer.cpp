@@ -123,6 +123,8 @@ bool Renderer::PrepareLayer(const engine::DrawList& list, float screenH, int out
         SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
     }
+    // Drawing may go to a picture of someone else's (a benchmark's offscreen target): it is put back.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, layer_) != 0) {
         platform::LogWarning("draw", std::string("cannot draw into the still layers' picture (") + SDL_GetError() +
                                          "); every frame is drawn whole");
@@ -132,7 +134,7 @@ bool Renderer::PrepareLayer(const engine::DrawList& list, float screenH, int out
     }
     Clear(list);
     DrawCommands(list, screenH, plan_.isHeld, 1);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
     layerKey_ = plan_.key;
     ++layerRenders_;
     return true;
