@@ -142,13 +142,15 @@ TEST_F(WindowLoopTest, PresentsOnlyFramesThatChangeOrThatTheWindowAsksFor) {
         bool isMoving;
         bool isOnlyOnChange;
         bool isExposedMidway;
+        Uint32 shakeMs;
         int presented;
     };
     const Case cases[] = {
-        {"still", false, true, false, 1},
-        {"moving", true, true, false, 8},
-        {"still, exposed once", false, true, true, 2},
-        {"still, every frame asked", false, false, false, 8},
+        {"still", false, true, false, 0, 1},
+        {"moving", true, true, false, 0, 8},
+        {"still, exposed once", false, true, true, 0, 2},
+        {"still, every frame asked", false, false, false, 0, 8},
+        {"still, shaking", false, true, false, 5000, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,7 +170,9 @@ TEST_F(WindowLoopTest, PresentsOnlyFramesThatChangeOrThatTheWindowAsksFor) {
             exposed.window.windowID = window->windowId();
             SDL_PushEvent(&exposed);
         };
+        window->Shake(c.shakeMs);
         EXPECT_EQ(sdl::RunWindowLoop(*runtime, *window, options, SlidingSquare), 0);
+        window->Shake(0);
         EXPECT_EQ(gUpdates, 8);
         EXPECT_EQ(stats.frames, 8);
         EXPECT_EQ(stats.presented, c.presented);
