@@ -27,6 +27,19 @@ void MainSceneUIManager::OpenCertificate() {
     SetPanel(settingsMenu, false);
 }
 
+void MainSceneUIManager::ShowPanel(core::MenuPanel panel, bool shown) {
+    using core::MenuPanel;
+    switch (panel) {
+    case MenuPanel::MainMenu: SetPanel(mainMenu, shown); return;
+    case MenuPanel::Tutorial: SetPanel(tutorial, shown); return;
+    case MenuPanel::TutorialPanel: SetPanel(tutorialPanel, shown); return;
+    case MenuPanel::TutorialOnePanel: SetPanel(tutorialOnePanel, shown); return;
+    case MenuPanel::TutorialTwoPanel: SetPanel(tutorialTwoPanel, shown); return;
+    case MenuPanel::TutorialGamePanel: SetPanel(tutorialGamePanel, shown); return;
+    case MenuPanel::TutorialGameEndPanel: SetPanel(tutorialGameEndPanel, shown); return;
+    }
+}
+
 void MainSceneUIManager::fields(platform::Fields& f) {
     f.Field("mainMenu", mainMenu);
     f.Field("settingsMenu", settingsMenu);
