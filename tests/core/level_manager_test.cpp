@@ -61,7 +61,7 @@ TEST_F(LevelManagerScene, NothingIsPlacedForALevelOutsideTheList) {
     prefs.SetInt("CurrentLevel", 1);
     Start();
     EXPECT_EQ(placed(), nullptr);
-    EXPECT_TRUE(log.ContainsText("CurrentLevel 1 is outside the 1 levels"));
+    EXPECT_TRUE(log.ContainsText("level 1 is outside the level list (0 to 0); nothing is placed"));
 }
 
 TEST_F(LevelManagerScene, SpaceMeasuresAgainButKeepsTheScale) {
