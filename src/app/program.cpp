@@ -29,6 +29,7 @@
 #include "engine/clock/system_clock.h"
 #include "engine/drawing/draw_list.h"
 #include "engine/log_sink.h"
+#include "engine/parse_number.h"
 #include "engine/runtime.h"
 #include "engine/store/pref_store.h"
 #include "monetization/ad_settings.h"
@@ -80,10 +81,10 @@ void AddClockCommands(decltype(ScenarioHost::commands)& commands, engine::FixedC
             return "";
         }
         if (args.size() == 2 && args[0] == "advance") {
-            try {
-                clock.Advance(std::stoll(args[1]));
+            if (std::optional<long long> seconds = engine::ParseNumber<long long>(args[1])) {
+                clock.Advance(*seconds);
                 return "";
-            } catch (...) {}
+            }
         }
         return "expected: clock set YYYY-MM-DD [HH:MM[:SS]], or clock advance SECONDS";
     };
