@@ -73,7 +73,6 @@ bool Parse(const std::string& s, T& out) {
     return value.has_value();
 }
 
-
 // Checks the shape of a line before anything runs; returns "" or what is wrong.
 std::string CheckSyntax(const Line& line, const ScenarioHost& host) {
     const auto& w = line.words;
@@ -182,8 +181,7 @@ private:
         std::string value = found.substr(t2 + 1);
         if (type == "float") {
             float a, b;
-            if (Parse(expected, a) && Parse(value, b) &&
-                std::fabs(a - b) <= 1e-5f * std::max(1.f, std::fabs(a)))
+            if (Parse(expected, a) && Parse(value, b) && std::fabs(a - b) <= 1e-5f * std::max(1.f, std::fabs(a)))
                 return "";
         } else if (value == expected) {
             return "";

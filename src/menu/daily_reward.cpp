@@ -18,9 +18,11 @@ void DailyReward::Start() {
     platform::Prefs& prefs = platform::GetPrefs();
     if (!prefs.HasKey(core::keys::DailyReardCounter)) prefs.SetInt(core::keys::DailyReardCounter, 0);
     const platform::DateTime today = platform::GetClock().Now();
-    const int streak = DailyRewardCalendar::IsNextDay(prefs, today) ? prefs.GetInt(core::keys::DailyReardCounter) + 1 : 1;
+    const int streak =
+        DailyRewardCalendar::IsNextDay(prefs, today) ? prefs.GetInt(core::keys::DailyReardCounter) + 1 : 1;
     prefs.SetInt(core::keys::DailyReardCounter, streak);
-    if (dailyRewardDayCounterText) dailyRewardDayCounterText->text = std::to_string(prefs.GetInt(core::keys::DailyReardCounter));
+    if (dailyRewardDayCounterText)
+        dailyRewardDayCounterText->text = std::to_string(prefs.GetInt(core::keys::DailyReardCounter));
 }
 
 void DailyReward::Update() {

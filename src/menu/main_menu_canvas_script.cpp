@@ -33,7 +33,8 @@ void MainMenuCanvasScript::OnEnable() {
 
     // A count outside 0 … kReviewEvery is not one this menu wrote: it starts again.
     const int count = prefs.GetInt(core::keys::AppCount);
-    if (!prefs.HasKey(core::keys::AppCount) || count < 0 || count >= kReviewEvery) prefs.SetInt(core::keys::AppCount, 0);
+    if (!prefs.HasKey(core::keys::AppCount) || count < 0 || count >= kReviewEvery)
+        prefs.SetInt(core::keys::AppCount, 0);
     prefs.SetInt(core::keys::AppCount, prefs.GetInt(core::keys::AppCount) + 1);
     if (prefs.GetInt(core::keys::AppCount) == kReviewEvery) {
         StartCoroutine(ReviewSequence());

@@ -13,8 +13,15 @@ TEST(ParseNumber, ReadsWholeTextsOnly) {
         std::optional<int> value;
     };
     const Case cases[] = {
-        {"42", 42},    {"-7", -7},         {"0", 0},           {"", std::nullopt},           {" 4", std::nullopt},
-        {"+4", std::nullopt}, {"4 ", std::nullopt}, {"4x", std::nullopt}, {"2147483648", std::nullopt},
+        {"42", 42},
+        {"-7", -7},
+        {"0", 0},
+        {"", std::nullopt},
+        {" 4", std::nullopt},
+        {"+4", std::nullopt},
+        {"4 ", std::nullopt},
+        {"4x", std::nullopt},
+        {"2147483648", std::nullopt},
         {"1.5", std::nullopt},
     };
     for (const Case& c : cases) {

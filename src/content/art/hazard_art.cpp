@@ -289,6 +289,11 @@ struct SpikeRow {
 struct Spike {
     const Polygon& shape;
     float x, y, lean, tip;
+
+    // A glint up the left face: towards `leanShare` of the lean, `rise` of the way down from the tip.
+    Capsule Glint(float leanShare, float rise, float radius) const {
+        return Capsule{{x - 3, y - 4}, {x + lean * leanShare - 1, tip + (y - tip) * rise}, radius};
+    }
 };
 
 template <class Marks>
@@ -310,18 +315,27 @@ void PaintSpikeRow(Canvas& c, const SpikeRow& row, Marks marks) {
 void PaintCandyThorns(Canvas& c) {
     const float W = c.w(), H = c.h();
     RoundRect fudge{4, H * 0.62f, W - 8, H * 0.32f, H * 0.14f};
-    PaintSpikeRow(c, {7, 0.1f, 0.133f, 0.72f, 9, 12, 0.04f, 0.1f, 15, 17, Hex(0x3a1030), Hex(0xffffff), Hex(0xffd8ec)},
-                  [&](const Spike& s) {
-                      // Two red candy stripes wrap each spike.
-                      for (int k = 0; k < 2; ++k) {
-                          float y0 = s.tip + (s.y - s.tip) * (0.3f + 0.32f * k);
-                          c.Fill(Intersect(s.shape, Polygon{{{0, y0 + 5}, {W, y0 - 1}, {W, y0 + 4}, {0, y0 + 10}}}),
-                                 Hex(0xf0305a));
-                      }
-                      c.Fill(Intersect(s.shape, Capsule{{s.x - 3, s.y - 4},
-                                                        {s.x + s.lean * 0.5f - 1, s.tip + (s.y - s.tip) * 0.4f}, 1.4f}),
-                             Hex(0xffffff, 0.8f));
-                  });
+    const SpikeRow row{.count = 7,
+                       .x0 = 0.1f,
+                       .dx = 0.133f,
+                       .baseY = 0.72f,
+                       .halfBase = 9,
+                       .leanPx = 12,
+                       .tipLow = 0.04f,
+                       .tipSpan = 0.1f,
+                       .leanSeed = 15,
+                       .tipSeed = 17,
+                       .ink = Hex(0x3a1030),
+                       .light = Hex(0xffffff),
+                       .dark = Hex(0xffd8ec)};
+    PaintSpikeRow(c, row, [&](const Spike& s) {
+        // Two red candy stripes wrap each spike.
+        for (int k = 0; k < 2; ++k) {
+            float y0 = s.tip + (s.y - s.tip) * (0.3f + 0.32f * k);
+            c.Fill(Intersect(s.shape, Polygon{{{0, y0 + 5}, {W, y0 - 1}, {W, y0 + 4}, {0, y0 + 10}}}), Hex(0xf0305a));
+        }
+        c.Fill(Intersect(s.shape, s.Glint(0.5f, 0.4f, 1.4f)), Hex(0xffffff, 0.8f));
+    });
     Blob(c, fudge, Hex(0x7a3a22), {.outlinePx = 2.5f, .shadowAlpha = 0.25f, .gloss = 0.25f});
     const Color sprinkle[] = {Hex(0xfff06a), Hex(0x7ee8d0), Hex(0xffffff), Hex(0xff8fc0)};
     for (int i = 0; i < 9; ++i) {
@@ -336,15 +350,25 @@ void PaintCandyThorns(Canvas& c) {
 void PaintIceThorns(Canvas& c) {
     const float W = c.w(), H = c.h();
     RoundRect bed{4, H * 0.64f, W - 8, H * 0.3f, H * 0.14f};
-    PaintSpikeRow(c, {8, 0.08f, 0.12f, 0.74f, 8, 14, 0.03f, 0.12f, 25, 27, Hex(0x14305a), Hex(0xffffff), Hex(0x8fd0f8)},
-                  [&](const Spike& s) {
-                      // The shaded right face and a glint on the left.
-                      c.Fill(Intersect(s.shape, Polygon{{{s.x + s.lean, s.tip}, {s.x + 8, s.y}, {s.x + s.lean * 0.3f, s.y}}}),
-                             Hex(0x4a90d0, 0.45f));
-                      c.Fill(Intersect(s.shape, Capsule{{s.x - 3, s.y - 4},
-                                                        {s.x + s.lean * 0.6f - 1, s.tip + (s.y - s.tip) * 0.35f}, 1.3f}),
-                             Hex(0xffffff, 0.9f));
-                  });
+    const SpikeRow row{.count = 8,
+                       .x0 = 0.08f,
+                       .dx = 0.12f,
+                       .baseY = 0.74f,
+                       .halfBase = 8,
+                       .leanPx = 14,
+                       .tipLow = 0.03f,
+                       .tipSpan = 0.12f,
+                       .leanSeed = 25,
+                       .tipSeed = 27,
+                       .ink = Hex(0x14305a),
+                       .light = Hex(0xffffff),
+                       .dark = Hex(0x8fd0f8)};
+    PaintSpikeRow(c, row, [&](const Spike& s) {
+        // The shaded right face and a glint on the left.
+        c.Fill(Intersect(s.shape, Polygon{{{s.x + s.lean, s.tip}, {s.x + 8, s.y}, {s.x + s.lean * 0.3f, s.y}}}),
+               Hex(0x4a90d0, 0.45f));
+        c.Fill(Intersect(s.shape, s.Glint(0.6f, 0.35f, 1.3f)), Hex(0xffffff, 0.9f));
+    });
     Blob(c, bed, Hex(0x3a6aa8), {.outlinePx = 2.5f, .shadowAlpha = 0.25f, .gloss = 0.35f});
     for (int i = 0; i < 7; ++i)
         c.Fill(Circle{{W * (0.12f + 0.125f * i), bed.y + bed.h * (0.35f + 0.3f * Hash01(i, 31))}, 2},
