@@ -63,7 +63,7 @@ TEST_F(TextFile, EachRefusalKeepsItsReasonForBothReaders) {
 
 TEST_F(TextFile, ReadsARegularFileWhole) {
     const fs::path p = dir / "file";
-    Write(p, std::string(40000, 'a') + "\n\0end");
+    Write(p, std::string(40000, 'a') + std::string("\n\0end", 5)); // past one read, a NUL inside
     std::string out;
     int err = -1;
     ASSERT_TRUE(engine::ReadRegularFile(p, out, err, 1u << 20));
