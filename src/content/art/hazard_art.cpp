@@ -277,13 +277,16 @@ void PaintJellyBean(Canvas& c) {
 }
 
 // A row of sharp spikes standing on a bed: spike i at x = W * (x0 + dx * i), its base at H * baseY,
-// its tip between H * tipLow and H * (tipLow + tipSpan); outlined in `ink`, shaded from `light` at
-// the tip to `dark` at the base. `marks` paints each spike's own details.
+// its tip between H * tipLow and H * (tipLow + tipSpan); outlined and shaded from tip to base in
+// `ink`'s colours. `marks` paints each spike's own details.
 struct SpikeRow {
     int count;
     float x0, dx, baseY, halfBase, leanPx, tipLow, tipSpan;
     std::uint32_t leanSeed, tipSeed;
-    Color ink, light, dark;
+};
+
+struct SpikeInk {
+    Color outline, tip, base;
 };
 
 struct Spike {
@@ -297,15 +300,15 @@ struct Spike {
 };
 
 template <class Marks>
-void PaintSpikeRow(Canvas& c, const SpikeRow& row, Marks marks) {
+void PaintSpikeRow(Canvas& c, const SpikeRow& row, const SpikeInk& ink, Marks marks) {
     const float W = c.w(), H = c.h();
     for (int i = 0; i < row.count; ++i) {
         float x = W * (row.x0 + row.dx * i), y = H * row.baseY;
         float lean = (Hash01(i, row.leanSeed) - 0.5f) * row.leanPx;
         float tip = H * (row.tipLow + row.tipSpan * Hash01(i, row.tipSeed));
         Polygon t{{{x - row.halfBase, y}, {x + lean, tip}, {x + row.halfBase, y}}};
-        c.Fill(Grow(t, 2.2f), row.ink);
-        c.Fill(t, Paint::Vertical(tip, y, row.light, row.dark));
+        c.Fill(Grow(t, 2.2f), ink.outline);
+        c.Fill(t, Paint::Vertical(tip, y, ink.tip, ink.base));
         marks(Spike{t, x, y, lean, tip});
     }
 }
@@ -315,20 +318,8 @@ void PaintSpikeRow(Canvas& c, const SpikeRow& row, Marks marks) {
 void PaintCandyThorns(Canvas& c) {
     const float W = c.w(), H = c.h();
     RoundRect fudge{4, H * 0.62f, W - 8, H * 0.32f, H * 0.14f};
-    const SpikeRow row{.count = 7,
-                       .x0 = 0.1f,
-                       .dx = 0.133f,
-                       .baseY = 0.72f,
-                       .halfBase = 9,
-                       .leanPx = 12,
-                       .tipLow = 0.04f,
-                       .tipSpan = 0.1f,
-                       .leanSeed = 15,
-                       .tipSeed = 17,
-                       .ink = Hex(0x3a1030),
-                       .light = Hex(0xffffff),
-                       .dark = Hex(0xffd8ec)};
-    PaintSpikeRow(c, row, [&](const Spike& s) {
+    const SpikeRow row{7, 0.1f, 0.133f, 0.72f, 9, 12, 0.04f, 0.1f, 15, 17};
+    PaintSpikeRow(c, row, {Hex(0x3a1030), Hex(0xffffff), Hex(0xffd8ec)}, [&](const Spike& s) {
         // Two red candy stripes wrap each spike.
         for (int k = 0; k < 2; ++k) {
             float y0 = s.tip + (s.y - s.tip) * (0.3f + 0.32f * k);
@@ -350,20 +341,8 @@ void PaintCandyThorns(Canvas& c) {
 void PaintIceThorns(Canvas& c) {
     const float W = c.w(), H = c.h();
     RoundRect bed{4, H * 0.64f, W - 8, H * 0.3f, H * 0.14f};
-    const SpikeRow row{.count = 8,
-                       .x0 = 0.08f,
-                       .dx = 0.12f,
-                       .baseY = 0.74f,
-                       .halfBase = 8,
-                       .leanPx = 14,
-                       .tipLow = 0.03f,
-                       .tipSpan = 0.12f,
-                       .leanSeed = 25,
-                       .tipSeed = 27,
-                       .ink = Hex(0x14305a),
-                       .light = Hex(0xffffff),
-                       .dark = Hex(0x8fd0f8)};
-    PaintSpikeRow(c, row, [&](const Spike& s) {
+    const SpikeRow row{8, 0.08f, 0.12f, 0.74f, 8, 14, 0.03f, 0.12f, 25, 27};
+    PaintSpikeRow(c, row, {Hex(0x14305a), Hex(0xffffff), Hex(0x8fd0f8)}, [&](const Spike& s) {
         // The shaded right face and a glint on the left.
         c.Fill(Intersect(s.shape, Polygon{{{s.x + s.lean, s.tip}, {s.x + 8, s.y}, {s.x + s.lean * 0.3f, s.y}}}),
                Hex(0x4a90d0, 0.45f));
