@@ -3,6 +3,8 @@
 #include "backends/window/window_fixture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 using engine::DrawCommand;
@@ -391,6 +393,130 @@ TEST_F(RendererTest, AfterADeviceResetPicturesArePaintedAgain) {
     platform::Bitmap image;
     ASSERT_TRUE(window->ReadPixels(image));
     EXPECT_TRUE(NearColor(PixelAt(image, 48, 152), Color::Rgb(255, 0, 0)));
+}
+
+// The still layers come from a picture kept across frames; what is drawn must not change by it. Each
+// frame of a small scene is drawn with and without the picture and compared pixel for pixel: a
+// mover passing behind and in front of still boxes, a label, a box whose colour changes once.
+TEST_F(RendererTest, StillLayersDrawTheSamePixelsAsTheWholeList) {
+    sdl::Renderer held(SDL_GetRenderer(window->sdlWindow()));
+    sdl::Renderer whole(SDL_GetRenderer(window->sdlWindow()));
+    ASSERT_TRUE(held.OpenFonts({}));
+    ASSERT_TRUE(whole.OpenFonts({}));
+    whole.SetStaticLayerEnabled(false);
+    auto frame = [&](int i) {
+        engine::DrawList list = List(kBackground);
+        list.commands.push_back(Quad({160, 120}, {300, 200}, Color::White(), &quadrants));
+        list.commands.push_back(Quad({60, 60}, {40, 40}, Color{0, 0.5f, 1, 0.6f}));
+        DrawCommand mover = Quad({20.f + 9.f * static_cast<float>(i), 70}, {24, 24}, Color::Rgb(250, 250, 0), &halves);
+        mover.rotationDeg = 10.f * static_cast<float>(i);
+        list.commands.push_back(mover);
+        list.commands.push_back(Quad({150, 70}, {30, 60}, i < 12 ? Color::Rgb(0, 200, 0) : Color::Rgb(200, 0, 200)));
+        DrawCommand title = Label("Seviye 3", {20, 170, 280, 60}, TextAnchor::MiddleCenter, 36);
+        title.outline = Color::Rgb(20, 0, 60);
+        list.commands.push_back(title);
+        list.commands.push_back(Label(std::to_string(i / 4), {250, 10, 60, 30}));
+        return list;
+    };
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        const int moving = i < 20 ? i : 20; // the last frames are still
+        engine::DrawList list = frame(moving);
+        whole.Render(list);
+        platform::Bitmap want;
+        ASSERT_TRUE(window->ReadPixels(want));
+        held.Render(list);
+        platform::Bitmap got;
+        ASSERT_TRUE(window->ReadPixels(got));
+        ASSERT_EQ(got.pixels.size(), want.pixels.size());
+        int differing = 0;
+        for (size_t p = 0; p < got.pixels.size(); ++p)
+            differing += (got.pixels[p] | 0xFF000000u) != (want.pixels[p] | 0xFF000000u);
+        EXPECT_EQ(differing, 0);
+    }
+    EXPECT_EQ(held.staticLayerHeld(), 6);    // at rest everything comes from the picture
+    EXPECT_GE(held.staticLayerRenders(), 2); // made once, and again when the box changed colour
+    EXPECT_EQ(whole.staticLayerRenders(), 0);
+}
+
+// A text's outline is one texture now; it must look as the copies of the glyphs around it did when
+// they were blended one by one on the screen (here: drawn so, as plain labels).
+TEST_F(RendererTest, OutlinedLabelLooksLikeItsRingOfCopies) {
+    const platform::Rect rect{10, 60, 300, 120};
+    const int fontPx = 40;
+    DrawCommand label = Label("Şeker 7", rect, TextAnchor::MiddleCenter, fontPx);
+    label.color = Color{1, 0.85f, 0.2f, 0.9f};
+    label.outline = Color{0.4f, 0, 0.6f, 0.5f};
+    engine::DrawList one = List(kBackground);
+    one.commands.push_back(label);
+
+    engine::DrawList copies = List(kBackground);
+    const double d = std::max(1.0, fontPx / 16.0);
+    const int steps = std::clamp(static_cast<int>(std::lround(2 * 3.14159265 * d / 1.5)), 8, 48);
+    for (int i = 0; i < steps; ++i) {
+        const double a = 2 * 3.14159265 * i / steps;
+        DrawCommand copy = label;
+        copy.outline = Color::Clear();
+        copy.color = label.outline;
+        copy.rect.x += static_cast<float>(std::lround(d * std::cos(a)));
+        copy.rect.y -= static_cast<float>(std::lround(d * std::sin(a))); // the ring's y runs down the screen
+        copies.commands.push_back(copy);
+    }
+    DrawCommand fill = label;
+    fill.outline = Color::Clear();
+    copies.commands.push_back(fill);
+
+    window->SetStaticLayerEnabled(false);
+    platform::Bitmap want = Draw(copies);
+    platform::Bitmap got = Draw(one);
+    int worst = 0, inked = 0;
+    double total = 0;
+    for (int y = 0; y < got.height; ++y)
+        for (int x = 0; x < got.width; ++x) {
+            Rgba g = PixelAt(got, x, y), w = PixelAt(want, x, y);
+            int diff = std::max({std::abs(g.r - w.r), std::abs(g.g - w.g), std::abs(g.b - w.b)});
+            worst = std::max(worst, diff);
+            if (!IsBackground(w)) {
+                ++inked;
+                total += diff;
+            }
+        }
+    ASSERT_GT(inked, 500);
+    // The copies blended one by one round to whole steps each time; the one texture rounds once.
+    EXPECT_LE(worst, 6);
+    EXPECT_LT(total / inked, 1.5);
+}
+
+TEST_F(RendererTest, OutlinedLabelIsMadeAgainOnlyWhenItChanges) {
+    sdl::Renderer renderer(SDL_GetRenderer(window->sdlWindow()));
+    ASSERT_TRUE(renderer.OpenFonts({}));
+    engine::DrawList list = List(kBackground);
+    DrawCommand label = Label("Oyna", {0, 0, 100, 40});
+    label.outline = Color::Black();
+    list.commands = {label, label};
+    list.commands[1].rect.y = 100; // the same label elsewhere: the same texture
+    for (int i = 0; i < 3; ++i) renderer.Render(list);
+    EXPECT_EQ(renderer.text().cachedCount(), 1u);
+    struct Case {
+        const char* what;
+        void (*change)(DrawCommand&);
+    };
+    const Case cases[] = {
+        {"text", [](DrawCommand& c) { c.text = "Oyna!"; }},
+        {"size", [](DrawCommand& c) { c.fontPx = 30; }},
+        {"colour", [](DrawCommand& c) { c.color = Color::Rgb(255, 0, 0); }},
+        {"outline colour", [](DrawCommand& c) { c.outline = Color::Rgb(0, 0, 255); }},
+    };
+    size_t expected = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawCommand changed = label;
+        c.change(changed);
+        list.commands = {changed};
+        renderer.Render(list);
+        renderer.Render(list);
+        EXPECT_EQ(renderer.text().cachedCount(), ++expected);
+    }
 }
 
 class RendererWithoutFonts : public testing_support::WindowFixture {

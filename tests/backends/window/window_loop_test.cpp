@@ -38,6 +38,15 @@ void GreenSquare(const platform::Scene&, engine::DrawList& out) {
     out.commands.push_back(c);
 }
 
+// One square that moves by a pixel each frame while gMoving is on, and stands still after.
+bool gMoving = false;
+float gSquareX = 50;
+void SlidingSquare(const platform::Scene& scene, engine::DrawList& out) {
+    if (gMoving) gSquareX += 1;
+    GreenSquare(scene, out);
+    out.commands.back().center.x = gSquareX;
+}
+
 class WindowLoopTest : public testing_support::WindowFixture {
 protected:
     void SetUp() override {
@@ -123,6 +132,51 @@ TEST_F(WindowLoopTest, ScreenshotProblemsAreReported) {
     gQuitOnUpdate = gUpdates + 1;
     EXPECT_EQ(sdl::RunWindowLoop(*runtime, *window, noFrames, GreenSquare), 0);
     EXPECT_TRUE(log.Contains("a screenshot needs a number of frames; none will be saved"));
+}
+
+// A screen at rest is shown once and not drawn again until something on it changes or the window
+// asks for it; the runtime still runs every frame.
+TEST_F(WindowLoopTest, PresentsOnlyFramesThatChangeOrThatTheWindowAsksFor) {
+    struct Case {
+        const char* what;
+        bool isMoving;
+        bool isOnlyOnChange;
+        bool isExposedMidway;
+        Uint32 shakeMs;
+        int presented;
+    };
+    const Case cases[] = {
+        {"still", false, true, false, 0, 1},
+        {"moving", true, true, false, 0, 8},
+        {"still, exposed once", false, true, true, 0, 2},
+        {"still, every frame asked", false, false, false, 0, 8},
+        {"still, shaking", false, true, false, 5000, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gMoving = c.isMoving;
+        gUpdates = 0;
+        sdl::LoopStats stats;
+        sdl::LoopOptions options;
+        options.frames = 8;
+        options.isPresentedOnlyOnChange = c.isOnlyOnChange;
+        options.stats = &stats;
+        int frame = 0;
+        options.beforeFrame = [&](double) {
+            if (++frame != 4 || !c.isExposedMidway) return;
+            SDL_Event exposed{};
+            exposed.type = SDL_WINDOWEVENT;
+            exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+            exposed.window.windowID = window->windowId();
+            SDL_PushEvent(&exposed);
+        };
+        window->Shake(c.shakeMs);
+        EXPECT_EQ(sdl::RunWindowLoop(*runtime, *window, options, SlidingSquare), 0);
+        window->Shake(0);
+        EXPECT_EQ(gUpdates, 8);
+        EXPECT_EQ(stats.frames, 8);
+        EXPECT_EQ(stats.presented, c.presented);
+    }
 }
 
 } // namespace

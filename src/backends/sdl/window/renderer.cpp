@@ -11,6 +11,20 @@ void Renderer::DropTextures() {
         if (texture) SDL_DestroyTexture(texture);
     sprites_.clear();
     text_.DropTextures();
+    DropLayer();
+}
+
+void Renderer::DropLayer() {
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    layerW_ = layerH_ = 0;
+    layerKey_ = candidateKey_ = 0;
+    planner_.Reset();
+}
+
+void Renderer::SetStaticLayerEnabled(bool isEnabled) {
+    isLayerEnabled_ = isEnabled;
+    if (!isEnabled) DropLayer();
 }
 
 SDL_Texture* Renderer::TextureOf(const platform::Sprite& sprite) {
@@ -55,21 +69,20 @@ void Renderer::Flush() {
     mesh_.Clear();
 }
 
-void Renderer::Render(const engine::DrawList& list) {
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    // Commands are measured on the screen the list was built for; that is the window unless it was
-    // resized in between.
-    float screenH = static_cast<float>(list.screenHeight > 0 ? list.screenHeight : outH);
-
+void Renderer::Clear(const engine::DrawList& list) {
     SDL_Color clear = ToSdlColor(list.clearColor);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
 
+void Renderer::DrawCommands(const engine::DrawList& list, float screenH, const std::vector<std::uint8_t>& isHeld,
+                            std::uint8_t held) {
     mesh_.Clear();
     meshTexture_ = nullptr;
-    for (const engine::DrawCommand& c : list.commands) {
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        if (!isHeld.empty() && isHeld[i] != held) continue;
+        const engine::DrawCommand& c = list.commands[i];
         if (c.kind == engine::DrawKind::Text) {
             Flush();
             text_.Draw(c, screenH);
@@ -86,6 +99,71 @@ void Renderer::Render(const engine::DrawList& list) {
             AppendLine(mesh_, c, screenH);
     }
     Flush();
+}
+
+bool Renderer::PrepareLayer(const engine::DrawList& list, float screenH, int outW, int outH) {
+    if (plan_.heldCount == 0) return false;
+    if (layer_ && layerKey_ == plan_.key && layerW_ == outW && layerH_ == outH) return true;
+    // A plan seen for the first time may be gone next frame (something crossing a still picture above
+    // it): the picture is made only for a plan that held for two frames in a row.
+    bool isSteady = plan_.key == candidateKey_;
+    candidateKey_ = plan_.key;
+    if (!isSteady) return false;
+    if (!layer_ || layerW_ != outW || layerH_ != outH) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+        layerW_ = outW;
+        layerH_ = outH;
+        if (!layer_) {
+            platform::LogWarning("draw", std::string("no picture for the still layers (") + SDL_GetError() +
+                                             "); every frame is drawn whole");
+            isLayerEnabled_ = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+    }
+    // Drawing may go to a picture of someone else's (a benchmark's offscreen target): it is put back.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, layer_) != 0) {
+        platform::LogWarning("draw", std::string("cannot draw into the still layers' picture (") + SDL_GetError() +
+                                         "); every frame is drawn whole");
+        DropLayer();
+        isLayerEnabled_ = false;
+        return false;
+    }
+    Clear(list);
+    DrawCommands(list, screenH, plan_.isHeld, 1);
+    SDL_SetRenderTarget(renderer_, target);
+    layerKey_ = plan_.key;
+    ++layerRenders_;
+    return true;
+}
+
+void Renderer::Render(const engine::DrawList& list) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    // Commands are measured on the screen the list was built for; that is the window unless it was
+    // resized in between.
+    float screenH = static_cast<float>(list.screenHeight > 0 ? list.screenHeight : outH);
+
+    layerHeldLast_ = 0;
+    if (isLayerEnabled_ && outW > 0 && outH > 0) {
+        bounds_.clear();
+        for (const engine::DrawCommand& c : list.commands)
+            bounds_.push_back(c.kind == engine::DrawKind::Text ? text_.Bounds(c, screenH) : ShapeBounds(c));
+        planner_.Plan(list, bounds_, plan_);
+        if (PrepareLayer(list, screenH, outW, outH)) {
+            SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            DrawCommands(list, screenH, plan_.isHeld, 0);
+            layerHeldLast_ = plan_.heldCount;
+            return;
+        }
+    }
+    Clear(list);
+    static const std::vector<std::uint8_t> kAll;
+    DrawCommands(list, screenH, kAll, 0);
 }
 
 } // namespace sdl

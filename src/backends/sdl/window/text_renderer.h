@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/sdl/window/draw_list_diff.h"
 #include "engine/drawing/draw_list.h"
 
 #include <SDL.h>
@@ -19,8 +20,9 @@ struct FontFiles {
 };
 
 /// Draws Text commands with SDL_ttf. Each distinct text, size, weight and wrap width is rendered once
-/// in white and kept as a texture in a small least-recently-used cache; colour and outline are
-/// applied when it is drawn.
+/// in white and kept as a texture in a small least-recently-used cache, its colour applied when it is
+/// drawn. An outlined text is one texture with its outline and both colours in it, made again only
+/// when its text, size or a colour changes.
 class TextRenderer {
 public:
     static constexpr size_t kCacheCapacity = 256;
@@ -36,6 +38,8 @@ public:
     bool hasFonts() const { return hasFonts_; }
     /// Draws `command.text` inside `command.rect` (bottom-up pixels of a screen `screenH` high).
     void Draw(const engine::DrawCommand& command, float screenH);
+    /// The pixels Draw would touch (bottom-up, outline included); an empty box when it draws nothing.
+    PixelBox Bounds(const engine::DrawCommand& command, float screenH);
     size_t cachedCount() const { return cache_.size(); }
     /// Forgets every cached text texture (fonts stay open).
     void DropTextures();
@@ -48,15 +52,25 @@ private:
         bool bold = false;
         int wrapPx = 0;
         int align = 0;
+        /// Outlined texts only: the colours baked into the texture. Plain ones are white.
+        SDL_Color color{255, 255, 255, 255};
+        SDL_Color outline{0, 0, 0, 0};
+        int outlinePx = 0;              ///< how far the texture reaches past the glyphs on each side
         SDL_Texture* texture = nullptr; // null: nothing to show (only spaces, a bad string)
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
 
+    struct Placed {
+        const Entry* entry = nullptr;
+        SDL_Rect dst{}; // SDL's pixels, top-down
+    };
+
     TTF_Font* Font(int px, bool bold);
-    const Entry* Lookup(const std::string& text, int px, bool bold, int wrapPx, int align);
+    const Entry* Lookup(const engine::DrawCommand& c, int px, int wrapPx, int align);
     void Fill(Entry& e);
+    Placed Place(const engine::DrawCommand& c, float screenH);
 
     SDL_Renderer* renderer_;
     FontFiles files_;

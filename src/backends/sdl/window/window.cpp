@@ -83,6 +83,7 @@ bool Window::Open(const WindowOptions& options) {
     isMinimized_ = isInBackground_ = false;
     hasFocus_ = true;
     isPaused_ = false;
+    needsRedraw_ = true;
     frameStart_ = SDL_GetPerformanceCounter();
     deadline_ = frameStart_;
     return true;
@@ -113,20 +114,46 @@ void Window::SetFullscreen(bool isFullscreen) {
         return;
     }
     isFullscreen_ = isFullscreen;
+    needsRedraw_ = true;
+}
+
+bool Window::TakeRedrawRequest() {
+    // The frame after a shake ends puts the picture back in its place.
+    bool isShaking = SDL_GetTicks64() < shakeUntilMs_;
+    bool isRequested = needsRedraw_ || isShaking || wasShaking_;
+    wasShaking_ = isShaking;
+    needsRedraw_ = false;
+    return isRequested;
+}
+
+void Window::SetStaticLayerEnabled(bool isEnabled) {
+    if (drawer_) drawer_->SetStaticLayerEnabled(isEnabled);
 }
 
 void Window::HandleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: needsRedraw_ = true; break;
+    default: break;
+    }
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         hasFocus_ = false;
         pump_.CancelAll(); // releases happen elsewhere now and never reach us
         break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: hasFocus_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        hasFocus_ = true;
+        needsRedraw_ = true;
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: isMinimized_ = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: isMinimized_ = false; break;
+    case SDL_WINDOWEVENT_SHOWN:
+        isMinimized_ = false;
+        needsRedraw_ = true;
+        break;
     default: break;
     }
 }
@@ -136,10 +163,14 @@ void Window::HandleEvent(const SDL_Event& e, bool& isClosed) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: isClosed = true; return;
     case SDL_APP_WILLENTERBACKGROUND: isInBackground_ = true; return;
-    case SDL_APP_DIDENTERFOREGROUND: isInBackground_ = false; return;
+    case SDL_APP_DIDENTERFOREGROUND:
+        isInBackground_ = false;
+        needsRedraw_ = true;
+        return;
     case SDL_RENDER_DEVICE_RESET:
         platform::LogInfo("window", "the render device was reset; pictures are made again");
         if (drawer_) drawer_->DropTextures();
+        needsRedraw_ = true;
         return;
     case SDL_WINDOWEVENT:
         if (e.window.windowID != windowId_) return;

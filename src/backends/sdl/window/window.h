@@ -60,6 +60,15 @@ public:
     /// Writes the back buffer to a PNG file (call before Present); false, with one line, on failure.
     bool SaveScreenshot(const std::string& path) const;
 
+    /// True once after anything that may have spoiled or resized what the window shows (exposed,
+    /// resized, restored, focus back, fullscreen, a device reset) and while the picture shakes: the
+    /// next frame must be drawn and presented even if it is the same as the last one shown.
+    bool TakeRedrawRequest();
+    /// Off: every frame draws every command, without the picture of the still layers.
+    void SetStaticLayerEnabled(bool isEnabled);
+    /// The renderer behind Render; null until Open.
+    const Renderer* drawer() const { return drawer_.get(); }
+
     /// Shakes the picture for `milliseconds` (the desktop's stand-in for the phone's vibrator); 0 stops.
     void Shake(Uint32 milliseconds);
     void SetFullscreen(bool isFullscreen);
@@ -93,6 +102,8 @@ private:
     bool isPaused_ = false; // as last told to the runtime
     Uint64 frameStart_ = 0;
     Uint64 shakeUntilMs_ = 0;
+    bool wasShaking_ = false;
+    bool needsRedraw_ = true;
     Uint64 deadline_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "backends/sdl/window/window_loop.h"
 
 #include "backends/sdl/window/desktop_app.h"
+#include "backends/sdl/window/draw_list_diff.h"
 #include "backends/sdl/window/window.h"
 #include "engine/drawing/draw_list.h"
 #include "engine/runtime.h"
@@ -15,7 +16,13 @@ int RunWindowLoop(engine::Runtime& runtime, Window& window, const LoopOptions& o
     if (!options.screenshotPath.empty() && options.frames <= 0)
         platform::LogWarning("window", "a screenshot needs a number of frames; none will be saved");
 
-    engine::DrawList list; // kept across frames so its storage is reused
+    // Both kept across frames so their storage is reused.
+    engine::DrawList list;
+    engine::DrawList shown; // the last list presented
+    bool hasShown = false;
+    bool isDrawn = false;
+    bool mustDraw = false;
+    bool isRedrawPending = false; // asked by the window, kept until a frame is drawn
     std::function<void()> previousDraw = std::move(runtime.onDraw);
     runtime.onDraw = [&] {
         if (window.isMinimized()) return;
@@ -23,7 +30,15 @@ int RunWindowLoop(engine::Runtime& runtime, Window& window, const LoopOptions& o
         list.screenWidth = runtime.screen().width;
         list.screenHeight = runtime.screen().height;
         if (const platform::Scene* scene = runtime.activeScene(); scene && build) build(*scene, list);
+        if (!mustDraw && hasShown && SameDrawing(list, shown)) return;
         window.Render(list);
+        shown.clearColor = list.clearColor;
+        shown.screenWidth = list.screenWidth;
+        shown.screenHeight = list.screenHeight;
+        shown.commands = list.commands;
+        hasShown = true;
+        isDrawn = true;
+        isRedrawPending = false;
     };
 
     int result = 0;
@@ -32,15 +47,23 @@ int RunWindowLoop(engine::Runtime& runtime, Window& window, const LoopOptions& o
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         if (!window.PollEvents(runtime)) break;
         if (options.beforeFrame) options.beforeFrame(frameSec);
-        runtime.Frame(frameSec);
         bool isLast = options.frames > 0 && frame + 1 == options.frames;
-        if (isLast && !options.screenshotPath.empty()) {
+        bool isShot = isLast && !options.screenshotPath.empty();
+        isRedrawPending = window.TakeRedrawRequest() || isRedrawPending;
+        mustDraw = isRedrawPending || isShot || !options.isPresentedOnlyOnChange;
+        isDrawn = false;
+        runtime.Frame(frameSec);
+        if (options.stats) ++options.stats->frames;
+        if (isShot) {
             if (window.SaveScreenshot(options.screenshotPath))
                 platform::LogInfo("window", "screenshot saved to " + options.screenshotPath);
             else
                 result = 1;
         }
-        window.Present();
+        if (isDrawn) {
+            window.Present();
+            if (options.stats) ++options.stats->presented;
+        }
         if (options.app && options.app->isQuitRequested()) break;
         frameSec = window.PaceFrame(runtime.time().targetFrameRate());
     }
