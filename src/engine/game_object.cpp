@@ -183,6 +183,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     ComponentAccess::owner(c) = this;
     components_.push_back(std::move(component));
+    engine::NoteStructureChange();
     engine::EnableComponent(c);
 }
 

@@ -13,6 +13,8 @@ using platform::GameObjectAccess;
 
 namespace {
 
+std::uint64_t gStructureVersion = 0;
+
 // Retired sequences are freed at the end of the frame, never while one of them may be running.
 std::vector<platform::Task>& Graveyard() {
     static std::vector<platform::Task> graveyard;
@@ -26,7 +28,12 @@ bool IsLive(const GameObject& o) {
     return s && s->isRunning() && !o.isTemplate();
 }
 
+std::uint64_t StructureVersion() { return gStructureVersion; }
+
+void NoteStructureChange() { ++gStructureVersion; }
+
 void RefreshActiveFlags(GameObject& root) {
+    NoteStructureChange();
     GameObject* parent = root.parent();
     bool parentActive = parent ? parent->activeInHierarchy() : true;
     GameObjectAccess::activeInHierarchy(root) = parentActive && root.activeSelf();
