@@ -119,6 +119,11 @@ void UiSystem::LayOut(CanvasPlan& plan, Rect screen, float scale) {
     }
 }
 
+void UiSystem::LayOutShownCanvases() {
+    // A canvas shown since the last layout (by a hook) gets its rects before it is looked at.
+    if (plansVersion_ != StructureVersion()) Layout();
+}
+
 void UiSystem::Layout() {
     if (plansVersion_ != StructureVersion()) RebuildPlans();
     const Rect screen = CanvasScreenRect();
@@ -132,8 +137,7 @@ Button* UiSystem::ButtonAt(Vector2 point) {
     Runtime* runtime = Runtime::TryCurrent();
     platform::Scene* scene = runtime ? runtime->activeScene() : nullptr;
     if (!scene) return nullptr;
-    // A canvas shown since the last layout (by a hook) gets its rects before it is looked at.
-    if (plansVersion_ != StructureVersion()) Layout();
+    LayOutShownCanvases();
     CollectCanvases(*scene, canvases_);
     // Top canvas first; inside one, the last element drawn under the point is on top and takes it.
     for (size_t i = canvases_.size(); i-- > 0;) {
@@ -187,6 +191,7 @@ float DistanceAlong(Vector2 from, Vector2 to, Vector2 dir) {
 
 bool UiSystem::IsReachable(Button& b, bool forFocus) {
     if ((forFocus && !b.navigable) || !IsPressable(&b)) return false;
+    LayOutShownCanvases();
     Rect r = ScreenRectOf(b);
     return r.width > 0 && r.height > 0 && ButtonAt(Centre(r)) == &b;
 }

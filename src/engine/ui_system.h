@@ -52,6 +52,7 @@ private:
     };
 
     void RebuildPlans();
+    void LayOutShownCanvases();
     static bool IsCurrent(const CanvasPlan& plan, platform::Rect screen, float scale);
     static void LayOut(CanvasPlan& plan, platform::Rect screen, float scale);
     void Release(bool inside, platform::Vector2 screenPoint);
