@@ -14,6 +14,7 @@ using platform::GameObjectAccess;
 namespace {
 
 std::uint64_t gStructureVersion = 0;
+std::uint64_t gHierarchyVersion = 0;
 
 // Retired sequences are freed at the end of the frame, never while one of them may be running.
 std::vector<platform::Task>& Graveyard() {
@@ -31,6 +32,10 @@ bool IsLive(const GameObject& o) {
 std::uint64_t StructureVersion() { return gStructureVersion; }
 
 void NoteStructureChange() { ++gStructureVersion; }
+
+std::uint64_t HierarchyVersion() { return gHierarchyVersion; }
+
+void NoteHierarchyChange() { ++gHierarchyVersion; }
 
 void RefreshActiveFlags(GameObject& root) {
     NoteStructureChange();

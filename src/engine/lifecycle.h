@@ -23,6 +23,9 @@ void RefreshActiveFlags(platform::GameObject& root);
 /// (de)activated or removed, components attached. Lists built at one count stay valid until it moves.
 std::uint64_t StructureVersion();
 void NoteStructureChange();
+/// Counts moves of objects to other parents (which body carries a collider may change).
+std::uint64_t HierarchyVersion();
+void NoteHierarchyChange();
 /// True when `o` lives in a scene whose hooks run.
 bool IsLive(const platform::GameObject& o);
 /// Ends a component's timed sequences safely, even from inside one of them.
