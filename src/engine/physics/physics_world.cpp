@@ -219,6 +219,20 @@ ColliderInputs InputsOf(const Collider2D& col, platform::ColliderShape shape) {
     return in;
 }
 
+// Nothing a collider is built from changed since the last look: no transform on the way up, no
+// new parent, no new body above it, not its layer, the layer matrix or its own fields.
+bool IsUnchanged(const ColliderRecord& c, std::uint32_t matrix, std::uint64_t hierarchy) {
+    if (!c.body || c.stale || c.hierarchySeen != hierarchy || c.matrixGeneration != matrix) return false;
+    const GameObject& o = *c.object;
+    if (o.layer != c.rawLayer || MovedSince(o, c.seen)) return false;
+    const Collider2D& col = *c.collider;
+    const ColliderInputs& in = c.inputs;
+    if (col.enabled != in.enabled || col.isTrigger != in.trigger || !(col.offset == in.offset) ||
+        col.friction != in.friction || col.bounciness != in.bounciness)
+        return false;
+    return InputsOf(col, c.key.shape) == in;
+}
+
 int CheckedLayer(const GameObject& o) {
     if (o.layer >= 0 && o.layer < 32) return o.layer;
     platform::LogWarning("physics", "'" + o.name + "' has layer " + std::to_string(o.layer) +
@@ -335,6 +349,7 @@ void PhysicsWorld::Impl::AddCollider(Collider2D& c) {
     }
     colliders[id] = ColliderRecord{};
     colliders[id].collider = &c;
+    colliders[id].object = &c.gameObject();
     colliders[id].ref = &c;
     colliders[id].joinOrder = ++joinCounter;
     PhysicsAccess::colliderId(c) = id;
@@ -360,8 +375,19 @@ void PhysicsWorld::Impl::Sync() {
     for (std::uint32_t i = 1; i < bodies.size(); ++i)
         if (bodies[i].rb) SyncBody(i);
     if (ownersDirty) RebuildOwners();
-    for (std::uint32_t i = 1; i < colliders.size(); ++i)
-        if (colliders[i].collider) SyncCollider(i);
+    // Most colliders are passed over after a glance at the component and its object, which lie
+    // elsewhere in memory: fetch those a few records ahead so that the waits overlap.
+    constexpr std::uint32_t kAhead = 8;
+    const auto n = static_cast<std::uint32_t>(colliders.size());
+    const std::uint32_t matrix = s.matrixGeneration;
+    const std::uint64_t hierarchy = HierarchyVersion();
+    for (std::uint32_t i = 1; i < n; ++i) {
+        if (i + kAhead < n && colliders[i + kAhead].collider) {
+            __builtin_prefetch(colliders[i + kAhead].collider);
+            __builtin_prefetch(colliders[i + kAhead].object);
+        }
+        if (colliders[i].collider && !IsUnchanged(colliders[i], matrix, hierarchy)) SyncCollider(i);
+    }
     for (BodyRecord& r : bodies)
         if (r.body && (r.massDirty || r.appliedMass != r.rb->mass)) ApplyMass(r);
 }
@@ -473,12 +499,7 @@ void PhysicsWorld::Impl::SyncCollider(std::uint32_t index) {
     ColliderRecord& c = colliders[index];
     Collider2D& col = *c.collider;
     const GameObject& o = col.gameObject();
-    // Nothing it is built from changed since the last look: no transform on the way up, no new
-    // parent, no new body above it, not its layer, the layer matrix or its own fields.
-    if (c.body && !c.stale && c.hierarchySeen == HierarchyVersion() && o.layer == c.rawLayer &&
-        c.matrixGeneration == Settings().matrixGeneration && !MovedSince(o, c.seen) &&
-        InputsOf(col, c.key.shape) == c.inputs)
-        return;
+    if (IsUnchanged(c, Settings().matrixGeneration, HierarchyVersion())) return;
     c.seen = GameObject::TransformClock();
     c.hierarchySeen = HierarchyVersion();
     c.stale = false;

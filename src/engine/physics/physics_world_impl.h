@@ -73,7 +73,8 @@ struct BodyRecord {
 };
 
 struct ColliderRecord {
-    platform::Collider2D* collider = nullptr; // null: a free slot
+    platform::Collider2D* collider = nullptr;     // null: a free slot
+    const platform::GameObject* object = nullptr; // the collider's, for fetching it ahead
     platform::Ref<platform::Collider2D> ref;
     std::uint64_t joinOrder = 0; // order of joining the world; the order of overlap results
     b2Body* body = nullptr;      // the body its fixtures are on; null: no fixtures
