@@ -1,18 +1,16 @@
 #include "app/options.h"
 
+#include "engine/parse_number.h"
+
 #include <cstdio>
 
 namespace app {
 namespace {
 
 bool ToInt(const std::string& s, long long& out) {
-    try {
-        size_t used = 0;
-        out = std::stoll(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
+    std::optional<long long> value = engine::ParseNumber<long long>(s);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 } // namespace

@@ -25,10 +25,12 @@
 #include "content/scenes/game_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/sound/sound_kit.h"
+#include "core/state/pref_keys.h"
 #include "engine/clock/fixed_clock.h"
 #include "engine/clock/system_clock.h"
 #include "engine/drawing/draw_list.h"
 #include "engine/log_sink.h"
+#include "engine/parse_number.h"
 #include "engine/runtime.h"
 #include "engine/store/pref_store.h"
 #include "monetization/ad_settings.h"
@@ -80,10 +82,10 @@ void AddClockCommands(decltype(ScenarioHost::commands)& commands, engine::FixedC
             return "";
         }
         if (args.size() == 2 && args[0] == "advance") {
-            try {
-                clock.Advance(std::stoll(args[1]));
+            if (std::optional<long long> seconds = engine::ParseNumber<long long>(args[1])) {
+                clock.Advance(*seconds);
                 return "";
-            } catch (...) {}
+            }
         }
         return "expected: clock set YYYY-MM-DD [HH:MM[:SS]], or clock advance SECONDS";
     };
@@ -92,12 +94,12 @@ void AddClockCommands(decltype(ScenarioHost::commands)& commands, engine::FixedC
 // What the level screen stores before it starts a level, so that the display shows the level's world
 // ("2 - 31", not "0 - 31") and an old run of deaths does not open the help offer at once.
 void StartAtLevel(engine::PrefStore& prefs, int level) {
-    prefs.SetInt("CurrentLevel", level);
-    prefs.SetInt("LevelNow", level);
-    prefs.SetInt("PlayerDeadCounter", 0);
+    prefs.SetInt(core::keys::CurrentLevel, level);
+    prefs.SetInt(core::keys::LevelNow, level);
+    prefs.SetInt(core::keys::PlayerDeadCounter, 0);
     const auto& files = content::LevelLibrary::Files();
     if (level >= 0 && level < static_cast<int>(files.size()))
-        prefs.SetInt("World", files[static_cast<size_t>(level)].worldValue);
+        prefs.SetInt(core::keys::World, files[static_cast<size_t>(level)].worldValue);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/scenario_runner.h"
 
 #include "backends/headless/solution.h"
+#include "engine/parse_number.h"
 #include "engine/text_file.h"
 #include "engine/ui_system.h"
 #include "platform/input.h"
@@ -65,24 +66,11 @@ GameObject* FindBelow(const std::vector<std::unique_ptr<GameObject>>& list, std:
     return nullptr;
 }
 
-bool ParseInt(const std::string& s, int& out) {
-    try {
-        size_t used = 0;
-        out = std::stoi(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
-
-bool ParseFloat(const std::string& s, float& out) {
-    try {
-        size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
+template <class T>
+bool Parse(const std::string& s, T& out) {
+    std::optional<T> value = engine::ParseNumber<T>(s);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 // Checks the shape of a line before anything runs; returns "" or what is wrong.
@@ -101,8 +89,8 @@ std::string CheckSyntax(const Line& line, const ScenarioHost& host) {
             std::string value = RestAfter(line.text, 4);
             int i;
             float f;
-            if (type == "int" && !ParseInt(value, i)) return "'" + value + "' is not an int";
-            if (type == "float" && !ParseFloat(value, f)) return "'" + value + "' is not a float";
+            if (type == "int" && !Parse(value, i)) return "'" + value + "' is not an int";
+            if (type == "float" && !Parse(value, f)) return "'" + value + "' is not a float";
             return "";
         }
         return "expected: prefs set KEY int|float|string VALUE, or prefs clear";
@@ -111,12 +99,12 @@ std::string CheckSyntax(const Line& line, const ScenarioHost& host) {
     if (cmd == "scene" || cmd == "replay") return need(2, (cmd + " NAME").c_str());
     if (cmd == "frames") {
         int n;
-        if (w.size() != 2 || !ParseInt(w[1], n) || n < 0) return "expected: frames N (N >= 0)";
+        if (w.size() != 2 || !Parse(w[1], n) || n < 0) return "expected: frames N (N >= 0)";
         return "";
     }
     if (cmd == "seconds") {
         float s;
-        if (w.size() != 2 || !ParseFloat(w[1], s) || s < 0) return "expected: seconds S (S >= 0)";
+        if (w.size() != 2 || !Parse(w[1], s) || s < 0) return "expected: seconds S (S >= 0)";
         return "";
     }
     if (cmd == "hold") {
@@ -193,8 +181,7 @@ private:
         std::string value = found.substr(t2 + 1);
         if (type == "float") {
             float a, b;
-            if (ParseFloat(expected, a) && ParseFloat(value, b) &&
-                std::fabs(a - b) <= 1e-5f * std::max(1.f, std::fabs(a)))
+            if (Parse(expected, a) && Parse(value, b) && std::fabs(a - b) <= 1e-5f * std::max(1.f, std::fabs(a)))
                 return "";
         } else if (value == expected) {
             return "";
@@ -211,9 +198,9 @@ private:
         } else if (cmd == "prefs") {
             std::string value = RestAfter(line.text, 4);
             if (w[3] == "int")
-                prefs.SetInt(w[2], std::stoi(value));
+                prefs.SetInt(w[2], engine::ParseNumber<int>(value).value_or(0));
             else if (w[3] == "float")
-                prefs.SetFloat(w[2], std::stof(value));
+                prefs.SetFloat(w[2], engine::ParseNumber<float>(value).value_or(0.f));
             else
                 prefs.SetString(w[2], value);
         } else if (cmd == "scene") {
@@ -222,9 +209,9 @@ private:
             // solution replayed right after it meets the level exactly as when it was recorded.
             host_.runtime.LoadSceneNow(w[1]);
         } else if (cmd == "frames") {
-            Frames(std::stoi(w[1]));
+            Frames(engine::ParseNumber<int>(w[1]).value_or(0));
         } else if (cmd == "seconds") {
-            Frames(static_cast<int>(std::lround(std::stof(w[1]) * 60)));
+            Frames(static_cast<int>(std::lround(engine::ParseNumber<float>(w[1]).value_or(0.f) * 60)));
         } else if (cmd == "log") {
             host_.log.Clear();
         } else if (cmd == "hold") {

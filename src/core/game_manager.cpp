@@ -14,9 +14,7 @@ void GameManager::Start() {
     LevelManager* level = Managers::Level();
     ScoreManager* score = Managers::Score();
     if (!level || !score) return;
-    int index = score->currentLevel;
-    if (index < 0 || index >= static_cast<int>(level->worldallLevels.size())) return;
-    platform::GameObject* tmpl = level->worldallLevels[static_cast<size_t>(index)].Get();
+    platform::GameObject* tmpl = level->LevelTemplate(score->currentLevel, "the character is not found");
     if (!tmpl) return;
     // The last direct child tagged "Player" wins, as the template lists them.
     for (const auto& child : tmpl->children())

@@ -65,15 +65,18 @@ float LevelManager::ScreenScale() const {
     return (d - 3) / 19;
 }
 
+platform::GameObject* LevelManager::LevelTemplate(int index, std::string_view consequence) const {
+    if (index >= 0 && static_cast<std::size_t>(index) < worldallLevels.size())
+        return worldallLevels[static_cast<std::size_t>(index)].Get();
+    std::string range = worldallLevels.empty() ? "it is empty" : "0 to " + std::to_string(worldallLevels.size() - 1);
+    platform::LogWarning("level", "level " + std::to_string(index) + " is outside the level list (" + range + "); " +
+                                      std::string(consequence));
+    return nullptr;
+}
+
 void LevelManager::SpawnLevel() {
     if (!platform::Camera::main()) return; // nothing is measured, nothing is placed
-    int index = platform::GetPrefs().GetInt(keys::CurrentLevel);
-    if (index < 0 || index >= static_cast<int>(worldallLevels.size())) {
-        platform::LogWarning("level", "CurrentLevel " + std::to_string(index) + " is outside the " +
-                                          std::to_string(worldallLevels.size()) + " levels; nothing is placed");
-        return;
-    }
-    platform::GameObject* tmpl = worldallLevels[static_cast<size_t>(index)].Get();
+    platform::GameObject* tmpl = LevelTemplate(platform::GetPrefs().GetInt(keys::CurrentLevel), "nothing is placed");
     if (!tmpl) return;
     platform::GameObject* copy = platform::Instantiate(*tmpl);
     if (!copy) return;

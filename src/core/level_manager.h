@@ -5,6 +5,7 @@
 #include "platform/geometry.h"
 #include "platform/input.h"
 
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -41,6 +42,9 @@ public:
     void Refit();
     /// Scale for all three axes from `Distance`.
     float ScreenScale() const;
+    /// The template of level `index`; null when it is gone, or when the list has no such level, which
+    /// is logged with the index, the list's range and `consequence` ("nothing is placed").
+    platform::GameObject* LevelTemplate(int index, std::string_view consequence) const;
     void SetBackGround();
 
     void fields(platform::Fields& f) override;

@@ -23,9 +23,8 @@ int RunSeconds() {
 }
 
 void RecordBestTime(int levelIndex, int second) {
-    if (LevelManager* level = Managers::Level();
-        level && levelIndex >= 0 && static_cast<std::size_t>(levelIndex) < level->worldallLevels.size())
-        if (platform::GameObject* t = level->worldallLevels[static_cast<std::size_t>(levelIndex)].Get())
+    if (LevelManager* level = Managers::Level())
+        if (platform::GameObject* t = level->LevelTemplate(levelIndex, "its best time is kept only in the store"))
             if (auto* script = t->GetComponent<LevelCompleteScript>();
                 script && IsNewBestTime(script->levelTimer, second))
                 script->levelTimer = second;

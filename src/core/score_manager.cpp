@@ -21,9 +21,9 @@ void ScoreManager::Awake() { currentLevel = StoredLevel(); }
 void ScoreManager::GetCoinInLevel() {
     currentLevel = StoredLevel();
     LevelManager* level = Managers::Level();
-    if (!level || currentLevel < 0 || currentLevel >= static_cast<int>(level->worldallLevels.size())) return;
-    levelTemplate = level->worldallLevels[static_cast<size_t>(currentLevel)];
-    platform::GameObject* tmpl = levelTemplate.Get();
+    if (!level) return;
+    platform::GameObject* tmpl = level->LevelTemplate(currentLevel, "its coins are not counted");
+    levelTemplate = tmpl;
     if (!tmpl) return;
     for (const auto& child : tmpl->children())
         if (child->CompareTag("Coin")) ++coinsInGame;

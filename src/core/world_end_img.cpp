@@ -15,9 +15,8 @@ void WorldEndImg::OnEnable() {
     platform::GameObject* managers = platform::FindObject("Managers");
     LevelManager* level = managers ? managers->GetComponent<LevelManager>() : nullptr;
     if (!level || !WorldImgGame) return;
-    int index = platform::GetPrefs().GetInt(keys::CurrentLevel);
-    if (index < 0 || static_cast<std::size_t>(index) >= level->worldallLevels.size()) return;
-    platform::GameObject* t = level->worldallLevels[static_cast<std::size_t>(index)].Get();
+    platform::GameObject* t =
+        level->LevelTemplate(platform::GetPrefs().GetInt(keys::CurrentLevel), "the world picture is not set");
     auto* script = t ? t->GetComponent<LevelCompleteScript>() : nullptr;
     if (!script) return;
     int entry = script->worldValue - 1;

@@ -64,9 +64,8 @@ void WorldEndScript::SetLevelTime() {
     int second = RunSeconds();
     RecordBestTime(level, second);
     int best = 0;
-    if (LevelManager* lm = Managers::Level();
-        lm && level >= 0 && static_cast<std::size_t>(level) < lm->worldallLevels.size())
-        if (platform::GameObject* t = lm->worldallLevels[static_cast<std::size_t>(level)].Get())
+    if (LevelManager* lm = Managers::Level())
+        if (platform::GameObject* t = lm->LevelTemplate(level, "its best time is not shown"))
             if (auto* script = t->GetComponent<LevelCompleteScript>()) best = script->levelTimer;
     if (levelTimeText) levelTimeText->text = FormatLevelTime(second);
     if (levelBestTimeText) levelBestTimeText->text = FormatLevelTime(best);

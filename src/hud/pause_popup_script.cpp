@@ -29,10 +29,9 @@ void Resume() {
 
 void PausePopupScript::OnEnable() {
     platform::Prefs& prefs = platform::GetPrefs();
-    int index = prefs.GetInt(core::keys::CurrentLevel);
-    if (core::LevelManager* level = core::Managers::Level();
-        level && index >= 0 && static_cast<std::size_t>(index) < level->worldallLevels.size())
-        if (platform::GameObject* t = level->worldallLevels[static_cast<std::size_t>(index)].Get())
+    if (core::LevelManager* level = core::Managers::Level())
+        if (platform::GameObject* t =
+                level->LevelTemplate(prefs.GetInt(core::keys::CurrentLevel), "the menu is not told its world"))
             if (auto* script = t->GetComponent<core::LevelCompleteScript>())
                 prefs.SetInt(core::keys::BackFromGame, script->worldValue);
     SetText(exitButtonText, "EXIT", "ÇIKIŞ");

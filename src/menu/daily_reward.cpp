@@ -1,5 +1,6 @@
 #include "menu/daily_reward.h"
 
+#include "core/state/pref_keys.h"
 #include "menu/daily_reward_calendar.h"
 #include "menu/main_scene_audio_manager.h"
 #include "menu/main_scene_manager.h"
@@ -15,11 +16,13 @@ namespace menu {
 
 void DailyReward::Start() {
     platform::Prefs& prefs = platform::GetPrefs();
-    if (!prefs.HasKey("DailyReardCounter")) prefs.SetInt("DailyReardCounter", 0);
+    if (!prefs.HasKey(core::keys::DailyReardCounter)) prefs.SetInt(core::keys::DailyReardCounter, 0);
     const platform::DateTime today = platform::GetClock().Now();
-    const int streak = DailyRewardCalendar::IsNextDay(prefs, today) ? prefs.GetInt("DailyReardCounter") + 1 : 1;
-    prefs.SetInt("DailyReardCounter", streak);
-    if (dailyRewardDayCounterText) dailyRewardDayCounterText->text = std::to_string(prefs.GetInt("DailyReardCounter"));
+    const int streak =
+        DailyRewardCalendar::IsNextDay(prefs, today) ? prefs.GetInt(core::keys::DailyReardCounter) + 1 : 1;
+    prefs.SetInt(core::keys::DailyReardCounter, streak);
+    if (dailyRewardDayCounterText)
+        dailyRewardDayCounterText->text = std::to_string(prefs.GetInt(core::keys::DailyReardCounter));
 }
 
 void DailyReward::Update() {
@@ -39,8 +42,8 @@ void DailyReward::Close() {
 
 void DailyReward::ClaimButton() {
     platform::Prefs& prefs = platform::GetPrefs();
-    prefs.SetInt("TotalCoin", prefs.GetInt("TotalCoin") + kReward);
-    prefs.SetInt("IsDailyRewardClaimable", 0);
+    prefs.SetInt(core::keys::TotalCoin, prefs.GetInt(core::keys::TotalCoin) + kReward);
+    prefs.SetInt(core::keys::IsDailyRewardClaimable, 0);
     DailyRewardCalendar::Record(prefs, platform::GetClock().Now());
     Close();
 }

@@ -1,5 +1,6 @@
 #include "menu/daily_reward_calendar.h"
 
+#include "core/state/pref_keys.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 
@@ -25,18 +26,18 @@ bool DailyRewardCalendar::StoredDate(const platform::Prefs& prefs, platform::Dat
 bool DailyRewardCalendar::IsNewDay(const platform::Prefs& prefs, const platform::DateTime& today) {
     platform::DateTime last;
     if (StoredDate(prefs, last)) return last.DayNumber() != today.DayNumber();
-    return today.day != prefs.GetInt("DailyRewardDay");
+    return today.day != prefs.GetInt(core::keys::DailyRewardDay);
 }
 
 bool DailyRewardCalendar::IsNextDay(const platform::Prefs& prefs, const platform::DateTime& today) {
     platform::DateTime last;
     if (StoredDate(prefs, last)) return today.DayNumber() - last.DayNumber() == 1;
     // Widened: the stored day may be any integer when the store was tampered with.
-    return static_cast<long long>(today.day) - prefs.GetInt("DailyRewardDay") == 1;
+    return static_cast<long long>(today.day) - prefs.GetInt(core::keys::DailyRewardDay) == 1;
 }
 
 void DailyRewardCalendar::Record(platform::Prefs& prefs, const platform::DateTime& today) {
-    prefs.SetInt("DailyRewardDay", today.day);
+    prefs.SetInt(core::keys::DailyRewardDay, today.day);
     prefs.SetString(kDateKey, DateText(today));
 }
 

@@ -1,5 +1,6 @@
 #include "menu/daily_reward_timer.h"
 
+#include "core/state/pref_keys.h"
 #include "menu/daily_reward_calendar.h"
 #include "menu/language_rule.h"
 #include "platform/clock.h"
@@ -17,13 +18,13 @@ void DailyRewardTimer::Awake() {
 void DailyRewardTimer::GetStartSettings() {
     platform::Prefs& prefs = platform::GetPrefs();
     const platform::DateTime today = platform::GetClock().Now();
-    if (prefs.HasKey("DailyRewardDay")) {
-        if (DailyRewardCalendar::IsNewDay(prefs, today)) prefs.SetInt("IsDailyRewardClaimable", 1);
+    if (prefs.HasKey(core::keys::DailyRewardDay)) {
+        if (DailyRewardCalendar::IsNewDay(prefs, today)) prefs.SetInt(core::keys::IsDailyRewardClaimable, 1);
     } else {
-        prefs.SetInt("IsDailyRewardClaimable", 1);
+        prefs.SetInt(core::keys::IsDailyRewardClaimable, 1);
         DailyRewardCalendar::Record(prefs, today);
     }
-    if (!prefs.HasKey("Language")) prefs.SetString("Language", LanguageFromSystem());
+    if (!prefs.HasKey(core::keys::Language)) prefs.SetString(core::keys::Language, LanguageFromSystem());
     const bool tr = IsTurkish();
     if (loadingPanelTr) loadingPanelTr->SetActive(tr);
     if (loadingPanelEng) loadingPanelEng->SetActive(!tr);
@@ -32,12 +33,12 @@ void DailyRewardTimer::GetStartSettings() {
 platform::Task DailyRewardTimer::LogoTimer() {
     co_await platform::WaitSeconds{kSoundDelaySec};
     platform::Prefs& prefs = platform::GetPrefs();
-    if (!prefs.HasKey("Sounds")) {
-        prefs.SetInt("Sounds", 1);
+    if (!prefs.HasKey(core::keys::Sounds)) {
+        prefs.SetInt(core::keys::Sounds, 1);
         if (splashAudioSource && splashAudioClip) splashAudioSource->PlayOneShot(splashAudioClip, 1);
-    } else if (prefs.GetInt("Sounds") != 0) {
+    } else if (prefs.GetInt(core::keys::Sounds) != 0) {
         if (splashAudioSource && splashAudioClip)
-            splashAudioSource->PlayOneShot(splashAudioClip, static_cast<float>(prefs.GetInt("Sounds")));
+            splashAudioSource->PlayOneShot(splashAudioClip, static_cast<float>(prefs.GetInt(core::keys::Sounds)));
     }
     co_await platform::WaitSeconds{kLogoSec};
     if (splashPanel) splashPanel->SetActive(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/pref_keys.h"
 #include "platform/app.h"
 #include "platform/prefs.h"
 #include "platform/services.h"
@@ -10,7 +11,7 @@ namespace menu {
 
 /// Turkish exactly when "Language" holds "Turkish" (case-sensitive); English for anything else,
 /// the empty string included. Read each time a screen sets its texts, never cached.
-inline bool IsTurkish() { return platform::GetPrefs().GetString("Language") == "Turkish"; }
+inline bool IsTurkish() { return platform::GetPrefs().GetString(core::keys::Language) == "Turkish"; }
 
 /// Picks one of a text pair by the language rule.
 inline const char* Pick(const char* english, const char* turkish) { return IsTurkish() ? turkish : english; }

@@ -1,5 +1,6 @@
 #include "menu/level_button_script.h"
 
+#include "core/state/pref_keys.h"
 #include "menu/level_menu_system.h"
 #include "menu/main_scene_audio_manager.h"
 #include "platform/prefs.h"
@@ -8,7 +9,7 @@ namespace menu {
 
 void LevelButtonScript::PlayLevel() {
     PlayButtonClick();
-    const int world = platform::GetPrefs().GetInt("World");
+    const int world = platform::GetPrefs().GetInt(core::keys::World);
     if (!levelMenu) return;
     const int first = world == 2 ? levelMenu->worlds.firstLevel[1] : 0;
     levelMenu->SelectLevel(first + level);

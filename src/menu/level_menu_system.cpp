@@ -1,5 +1,6 @@
 #include "menu/level_menu_system.h"
 
+#include "core/state/pref_keys.h"
 #include "menu/main_scene_audio_manager.h"
 #include "menu/main_scene_manager.h"
 #include "menu/main_scene_ui_manager.h"
@@ -34,13 +35,13 @@ void LevelMenuSystem::Start() {
     platform::Prefs& prefs = platform::GetPrefs();
     Show(LoadingPanel, false);
 
-    const int back = prefs.GetInt("BackFromGame");
+    const int back = prefs.GetInt(core::keys::BackFromGame);
     if (back >= 1 && back <= 3)
         ShowArena(back);
-    else if (back == 0 && prefs.HasKey("TutorialS"))
+    else if (back == 0 && prefs.HasKey(core::keys::TutorialS))
         ShowArena(0);
 
-    LevelCount = prefs.GetInt("LevelCount");
+    LevelCount = prefs.GetInt(core::keys::LevelCount);
     const int count = static_cast<int>(Buttons.size());
     for (int i = 0; i < count; ++i) {
         platform::Button* b = Buttons[i].Get();
@@ -64,7 +65,7 @@ void LevelMenuSystem::Start() {
             temp = "--.--";
         } else {
             ShowChild(*b, "King", true);
-            temp = TimeText(prefs.GetInt("LevelTime" + std::to_string(i)));
+            temp = TimeText(prefs.GetInt(core::keys::LevelTime(i)));
         }
         if (platform::GameObject* t = b->gameObject().FindChild("LevelBestTimeText"))
             if (auto* label = t->GetComponent<platform::Text>()) label->text = temp;
@@ -94,9 +95,9 @@ void LevelMenuSystem::SelectLevel(int btn) {
         return;
     }
     platform::Prefs& prefs = platform::GetPrefs();
-    prefs.SetInt("CurrentLevel", btn);
-    prefs.SetInt("LevelNow", btn);
-    prefs.SetInt("PlayerDeadCounter", 0);
+    prefs.SetInt(core::keys::CurrentLevel, btn);
+    prefs.SetInt(core::keys::LevelNow, btn);
+    prefs.SetInt(core::keys::PlayerDeadCounter, 0);
     Show(LoadingPanel, true);
     if (LoadingSync) LoadingSync->value = 0;
     StartCoroutine(FillLoadingBar());
@@ -145,8 +146,8 @@ void LevelMenuSystem::BackMenu() {
 
 void LevelMenuSystem::GetCoinsTry() {
     platform::Prefs& prefs = platform::GetPrefs();
-    prefs.SetInt("TotalCoin", 243333);
-    prefs.SetInt("LevelCount", 25);
+    prefs.SetInt(core::keys::TotalCoin, 243333);
+    prefs.SetInt(core::keys::LevelCount, 25);
     platform::SceneManager::LoadScene("Menu");
 }
 

@@ -1,6 +1,7 @@
 #include "menu/level_selection_script.h"
 
 #include "core/level_complete_script.h"
+#include "core/state/pref_keys.h"
 #include "menu/level_button_script.h"
 #include "menu/level_menu_system.h"
 #include "menu/main_scene_level_manager.h"
@@ -17,13 +18,13 @@ void LevelSelectionScript::OnEnable() {
     MainSceneLevelManager* manager = MainSceneManager::Level();
     if (!manager) return;
     platform::Prefs& prefs = platform::GetPrefs();
-    if (!prefs.HasKey("World")) {
-        if (!manager->worldOneLevels.empty()) prefs.SetInt("World", 1);
+    if (!prefs.HasKey(core::keys::World)) {
+        if (!manager->worldOneLevels.empty()) prefs.SetInt(core::keys::World, 1);
         if (worldNameText) worldNameText->text = "YELLOW FOREST";
         Build(manager->worldOneLevels, 0);
         return;
     }
-    const int world = prefs.GetInt("World");
+    const int world = prefs.GetInt(core::keys::World);
     if (world == 1) {
         if (worldNameText) worldNameText->text = "YELLOW FOREST";
         Build(manager->worldOneLevels, 0);
@@ -36,7 +37,7 @@ void LevelSelectionScript::OnEnable() {
 
 void LevelSelectionScript::Build(const std::vector<platform::Ref<platform::GameObject>>& levels, int firstLevel) {
     if (!levelButton) return;
-    const int levelCount = platform::GetPrefs().GetInt("LevelCount");
+    const int levelCount = platform::GetPrefs().GetInt(core::keys::LevelCount);
     for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
         platform::GameObject* copy = platform::Instantiate(*levelButton, content.Get());
         spawnedButton = copy;

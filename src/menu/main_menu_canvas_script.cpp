@@ -1,5 +1,6 @@
 #include "menu/main_menu_canvas_script.h"
 
+#include "core/state/pref_keys.h"
 #include "menu/language_rule.h"
 #include "menu/main_scene_audio_manager.h"
 #include "menu/main_scene_manager.h"
@@ -16,8 +17,8 @@ namespace menu {
 
 void MainMenuCanvasScript::OnEnable() {
     platform::Prefs& prefs = platform::GetPrefs();
-    prefs.SetInt("TutorialS", 1);
-    prefs.SetInt("TotalCoin", prefs.GetInt("TotalCoin"));
+    prefs.SetInt(core::keys::TutorialS, 1);
+    prefs.SetInt(core::keys::TotalCoin, prefs.GetInt(core::keys::TotalCoin));
 
     const bool tr = IsTurkish();
     if (DesertArenaText) DesertArenaText->text = tr ? "ŞEKER DÜNYASI" : "CANDY LAND";
@@ -25,26 +26,27 @@ void MainMenuCanvasScript::OnEnable() {
     if (SecondComingSoonText) SecondComingSoonText->text = "Brisko:Collect";
     if (LoadingText) LoadingText->text = tr ? "YÜKLENIYOR....." : "LOADING.....";
 
-    if (prefs.HasKey("RemoveAds") && removeAdsButton) {
+    if (prefs.HasKey(core::keys::RemoveAds) && removeAdsButton) {
         removeAdsButton->interactable = false;
         removeAdsButton->gameObject().SetActive(false);
     }
 
     // A count outside 0 … kReviewEvery is not one this menu wrote: it starts again.
-    const int count = prefs.GetInt("AppCount");
-    if (!prefs.HasKey("AppCount") || count < 0 || count >= kReviewEvery) prefs.SetInt("AppCount", 0);
-    prefs.SetInt("AppCount", prefs.GetInt("AppCount") + 1);
-    if (prefs.GetInt("AppCount") == kReviewEvery) {
+    const int count = prefs.GetInt(core::keys::AppCount);
+    if (!prefs.HasKey(core::keys::AppCount) || count < 0 || count >= kReviewEvery)
+        prefs.SetInt(core::keys::AppCount, 0);
+    prefs.SetInt(core::keys::AppCount, prefs.GetInt(core::keys::AppCount) + 1);
+    if (prefs.GetInt(core::keys::AppCount) == kReviewEvery) {
         StartCoroutine(ReviewSequence());
-        prefs.SetInt("AppCount", 0);
+        prefs.SetInt(core::keys::AppCount, 0);
     }
 }
 
 void MainMenuCanvasScript::Start() {
     platform::Prefs& prefs = platform::GetPrefs();
-    if (!prefs.HasKey("RemoveAds")) CallServiceOperation(MainSceneManager::Ad(), "Request_BannerAd");
+    if (!prefs.HasKey(core::keys::RemoveAds)) CallServiceOperation(MainSceneManager::Ad(), "Request_BannerAd");
     CallServiceOperation(MainSceneManager::Ad(), "Request_RewardedAd");
-    if (prefs.HasKey("IsDailyRewardClaimable") && prefs.GetInt("IsDailyRewardClaimable") == 1) {
+    if (prefs.HasKey(core::keys::IsDailyRewardClaimable) && prefs.GetInt(core::keys::IsDailyRewardClaimable) == 1) {
         if (MainSceneUIManager* ui = MainSceneManager::UI()) {
             SetPanel(ui->mainMenu, false);
             SetPanel(ui->dailyRewardPopup, true);
@@ -53,7 +55,7 @@ void MainMenuCanvasScript::Start() {
 }
 
 void MainMenuCanvasScript::Update() {
-    if (totalCoinText) totalCoinText->text = std::to_string(platform::GetPrefs().GetInt("TotalCoin"));
+    if (totalCoinText) totalCoinText->text = std::to_string(platform::GetPrefs().GetInt(core::keys::TotalCoin));
 }
 
 void MainMenuCanvasScript::OnDisable() {
@@ -92,7 +94,7 @@ platform::Task MainMenuCanvasScript::ReviewSequence() {
 
 void MainMenuCanvasScript::OpenWorldList(int world) {
     PlayButtonClick();
-    platform::GetPrefs().SetInt("World", world);
+    platform::GetPrefs().SetInt(core::keys::World, world);
     if (MainSceneUIManager* ui = MainSceneManager::UI()) {
         SetPanel(ui->mainMenu, false);
         SetPanel(ui->levelSelection, true);

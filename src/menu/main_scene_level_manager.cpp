@@ -1,6 +1,7 @@
 #include "menu/main_scene_level_manager.h"
 
 #include "core/level_complete_script.h"
+#include "core/state/pref_keys.h"
 #include "platform/prefs.h"
 
 #include <string>
@@ -17,18 +18,16 @@ const std::vector<platform::Ref<platform::GameObject>>* MainSceneLevelManager::W
 
 void MainSceneLevelManager::GetAvaliableLevels() {
     platform::Prefs& prefs = platform::GetPrefs();
-    const int world = prefs.GetInt("World");
+    const int world = prefs.GetInt(core::keys::World);
     const auto* levels = WorldLevels(world);
     if (!levels) return;
-    const std::string w = std::to_string(world);
     for (size_t i = 0; i < levels->size(); ++i) {
-        const std::string n = std::to_string(i);
-        if (prefs.GetInt("CompleteWorld" + w + "Level" + n) != 1) continue;
+        if (prefs.GetInt(core::keys::CompleteWorldLevel(world, static_cast<int>(i))) != 1) continue;
         if (platform::GameObject* level = (*levels)[i].Get())
             if (auto* info = level->GetComponent<core::LevelCompleteScript>()) {
                 info->isLevelComplete = true;
                 info->isLevelPlayable = true;
-                info->levelTimer = prefs.GetInt("World" + w + "Level" + n + "Time");
+                info->levelTimer = prefs.GetInt(core::keys::WorldLevelTime(world, static_cast<int>(i)));
             }
         if (i + 1 < levels->size())
             if (platform::GameObject* next = (*levels)[i + 1].Get())

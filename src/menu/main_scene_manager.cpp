@@ -1,5 +1,6 @@
 #include "menu/main_scene_manager.h"
 
+#include "core/menu_screens.h"
 #include "menu/main_scene_audio_manager.h"
 #include "menu/main_scene_level_manager.h"
 #include "menu/main_scene_settings_manager.h"
@@ -36,6 +37,7 @@ void MainSceneManager::Awake() {
     _mainTextManager = GetComponent<MainSceneTextManager>();
     _mainAdManager = FindByTypeName(gameObject(), "MainSceneAdManager");
     _mainIAPManager = FindByTypeName(gameObject(), "MainSceneIAPManager");
+    core::MenuScreens::Publish(_mainSceneUIManager.Get(), _mainTextManager.Get());
 }
 
 MainSceneSettingsManager* MainSceneManager::Settings() { return _mainSceneSettingsManager.Get(); }

@@ -42,6 +42,10 @@ const LabelPair kLabels[] = {
 
 void MainSceneTextManager::Awake() { GetStartSettings(); }
 
+const std::string& MainSceneTextManager::TutorialText(core::TutorialPage page) const {
+    return page == core::TutorialPage::One ? tutorialOneText : tutorialTwoText;
+}
+
 void MainSceneTextManager::GetStartSettings() {
     const bool tr = IsTurkish();
     auto pick = [tr](const char* english, const char* turkish) { return std::string(tr ? turkish : english); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/menu_screens.h"
 #include "platform/component.h"
 #include "platform/ui.h"
 
@@ -9,7 +10,7 @@ namespace menu {
 
 /// Prepares the settings screen's and the tutorial's texts and writes the menu's static labels in
 /// the player's language, when created and again on every language change.
-class MainSceneTextManager final : public platform::Component {
+class MainSceneTextManager final : public platform::Component, public core::MenuTexts {
     DORVEL_COMPONENT(MainSceneTextManager)
 public:
     std::string tutorialOneText;
@@ -50,6 +51,7 @@ public:
 
     /// Sets the ten strings and the twenty-four labels by the language rule.
     void GetStartSettings();
+    const std::string& TutorialText(core::TutorialPage page) const override;
 
     void fields(platform::Fields& f) override;
 

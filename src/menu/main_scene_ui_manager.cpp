@@ -1,5 +1,6 @@
 #include "menu/main_scene_ui_manager.h"
 
+#include "core/state/pref_keys.h"
 #include "platform/prefs.h"
 
 namespace menu {
@@ -10,12 +11,12 @@ void SetPanel(const platform::Ref<platform::GameObject>& panel, bool active) {
 
 void MainSceneUIManager::Start() {
     platform::Prefs& prefs = platform::GetPrefs();
-    if (prefs.GetInt("Certificate") == 1) {
+    if (prefs.GetInt(core::keys::Certificate) == 1) {
         SetPanel(endGame, true);
-        prefs.SetInt("Certificate", 2);
+        prefs.SetInt(core::keys::Certificate, 2);
     }
-    SetPanel(Certificate, prefs.GetInt("Certificate") == 2);
-    if (prefs.HasKey("RemoveAds")) {
+    SetPanel(Certificate, prefs.GetInt(core::keys::Certificate) == 2);
+    if (prefs.HasKey(core::keys::RemoveAds)) {
         if (removeAdMenuButton) removeAdMenuButton->interactable = false;
         if (removeAdStoreButton) removeAdStoreButton->interactable = false;
     }
@@ -25,6 +26,19 @@ void MainSceneUIManager::OpenCertificate() {
     SetPanel(endGame, true);
     SetPanel(MainmenuCnvs, false);
     SetPanel(settingsMenu, false);
+}
+
+void MainSceneUIManager::ShowPanel(core::MenuPanel panel, bool shown) {
+    using core::MenuPanel;
+    switch (panel) {
+    case MenuPanel::MainMenu: SetPanel(mainMenu, shown); return;
+    case MenuPanel::Tutorial: SetPanel(tutorial, shown); return;
+    case MenuPanel::TutorialPanel: SetPanel(tutorialPanel, shown); return;
+    case MenuPanel::TutorialOnePanel: SetPanel(tutorialOnePanel, shown); return;
+    case MenuPanel::TutorialTwoPanel: SetPanel(tutorialTwoPanel, shown); return;
+    case MenuPanel::TutorialGamePanel: SetPanel(tutorialGamePanel, shown); return;
+    case MenuPanel::TutorialGameEndPanel: SetPanel(tutorialGameEndPanel, shown); return;
+    }
 }
 
 void MainSceneUIManager::fields(platform::Fields& f) {

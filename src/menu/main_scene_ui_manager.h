@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/menu_screens.h"
 #include "platform/component.h"
 #include "platform/ui.h"
 
@@ -7,7 +8,7 @@ namespace menu {
 
 /// Holds the menu's panels; screens show and hide them through the registry's `UI`. At scene start
 /// it opens the end-of-game certificate once and greys out the ad-removal buttons when ads are gone.
-class MainSceneUIManager final : public platform::Component {
+class MainSceneUIManager final : public platform::Component, public core::MenuPanels {
     DORVEL_COMPONENT(MainSceneUIManager)
 public:
     platform::Ref<platform::GameObject> mainMenu;
@@ -30,6 +31,7 @@ public:
 
     /// Shows the certificate over everything; bound to the `Certificate` button.
     void OpenCertificate();
+    void ShowPanel(core::MenuPanel panel, bool shown) override;
 
     void fields(platform::Fields& f) override;
 

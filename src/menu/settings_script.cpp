@@ -1,5 +1,6 @@
 #include "menu/settings_script.h"
 
+#include "core/state/pref_keys.h"
 #include "menu/language_rule.h"
 #include "menu/main_scene_audio_manager.h"
 #include "menu/main_scene_manager.h"
@@ -36,14 +37,14 @@ void SettingsScript::OnEnable() {
     RefreshMarks();
 
     platform::Prefs& prefs = platform::GetPrefs();
-    const bool complete = prefs.HasKey("World2Complete");
+    const bool complete = prefs.HasKey(core::keys::World2Complete);
     if (gameCompleteButton) {
         gameCompleteButton->interactable = complete;
         gameCompleteButton->gameObject().SetActive(complete);
     }
-    LevelCount = prefs.GetInt("LevelCount");
+    LevelCount = prefs.GetInt(core::keys::LevelCount);
     SetLabel(percentText, std::to_string(allLevels > 0 ? LevelCount * 100 / allLevels : 0));
-    SetLabel(profileIdText, prefs.GetString("AnalyticsID"));
+    SetLabel(profileIdText, prefs.GetString(core::keys::AnalyticsID));
 
     const bool tr = IsTurkish();
     SetInteractable(turkishButton, !tr);
@@ -92,7 +93,7 @@ void SettingsScript::VibrationButton() {
 
 void SettingsScript::SetLanguage(const char* language) {
     PlayButtonClick();
-    platform::GetPrefs().SetString("Language", language);
+    platform::GetPrefs().SetString(core::keys::Language, language);
     const bool tr = IsTurkish();
     SetInteractable(turkishButton, !tr);
     SetInteractable(englishButton, tr);

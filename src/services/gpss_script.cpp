@@ -1,5 +1,6 @@
 #include "services/gpss_script.h"
 
+#include "core/state/pref_keys.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/services.h"
@@ -30,8 +31,8 @@ void GPSSCript::OnSignIn(platform::SignInStatus status) {
     platform::GamesPlatform& games = platform::GetGamesPlatform();
     games.SetGravityForPopups(platform::PopupGravity::Top);
     platform::Prefs& prefs = platform::GetPrefs();
-    prefs.SetString("PlayerId", games.GetUserId());
-    platform::LogInfo("games", "player id : " + prefs.GetString("PlayerId"));
+    prefs.SetString(core::keys::PlayerId, games.GetUserId());
+    platform::LogInfo("games", "player id : " + prefs.GetString(core::keys::PlayerId));
 }
 
 void GPSSCript::fields(platform::Fields& f) { f.Operation("GPSSignIn", this, &GPSSCript::GPSSignIn); }

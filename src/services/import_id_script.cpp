@@ -1,5 +1,6 @@
 #include "services/import_id_script.h"
 
+#include "core/state/pref_keys.h"
 #include "platform/analytics.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -16,7 +17,7 @@ std::string ImportIdScript::TenCharacters(const std::string& userId) {
 
 void ImportIdScript::Awake() {
     platform::Prefs& prefs = platform::GetPrefs();
-    if (prefs.HasKey("AnalyticsID")) return;
+    if (prefs.HasKey(core::keys::AnalyticsID)) return;
     if (!platform::GetServices().analytics) {
         platform::LogInfo("analytics", "no analytics service; AnalyticsID not made yet");
         return;
@@ -25,7 +26,7 @@ void ImportIdScript::Awake() {
     if (userId.size() < kIdLength)
         platform::LogWarning("analytics", "the user identifier has " + std::to_string(userId.size()) +
                                               " characters, fewer than 10; AnalyticsID padded with '0'");
-    prefs.SetString("AnalyticsID", TenCharacters(userId));
+    prefs.SetString(core::keys::AnalyticsID, TenCharacters(userId));
     platform::LogInfo("analytics", "UserID: " + userId);
 }
 

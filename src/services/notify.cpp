@@ -1,5 +1,6 @@
 #include "services/notify.h"
 
+#include "core/state/pref_keys.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -72,7 +73,7 @@ void notify::Start() {
 }
 
 void notify::SetTexts() {
-    const bool tr = platform::GetPrefs().GetString("Language") == "Turkish";
+    const bool tr = platform::GetPrefs().GetString(core::keys::Language) == "Turkish";
     Title = tr ? "Kovrel Seni Bekliyor" : "Dorvel is Waiting for You";
     Content = tr ? "Zıplayıp Engelleri Aşalım." : "Let's Jump and Overcome the Obstacles.";
 }

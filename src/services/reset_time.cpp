@@ -1,5 +1,6 @@
 #include "services/reset_time.h"
 
+#include "core/state/pref_keys.h"
 #include "services/analytics_starter.h"
 #include "platform/prefs.h"
 #include "platform/time.h"
@@ -8,7 +9,7 @@ namespace services {
 
 void resetTime::Start() {
     EnableAnalyticsWhenChecked();
-    platform::GetPrefs().SetInt("BackFromGame", 0);
+    platform::GetPrefs().SetInt(core::keys::BackFromGame, 0);
     platform::GetTime().SetTargetFrameRate(kTargetFrameRate);
 }
 

@@ -1,13 +1,12 @@
 #include "tutorial/in_tutorial_game_script.h"
 
-#include "menu/main_scene_manager.h"
-#include "menu/main_scene_ui_manager.h"
+#include "core/menu_screens.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 
 namespace tutorial {
 
-using menu::SetPanel;
+using core::MenuPanel;
 
 void InTutorialGameScript::OnEnable() {
     ShowCovering(false);
@@ -34,11 +33,11 @@ void InTutorialGameScript::ShowCovering(bool shown) {
 }
 
 void InTutorialGameScript::TutorialButton() {
-    if (menu::MainSceneUIManager* ui = menu::MainSceneManager::UI()) {
-        SetPanel(ui->tutorial, true);
-        SetPanel(ui->tutorialGamePanel, false);
-        SetPanel(ui->tutorialPanel, true);
-        SetPanel(ui->tutorialOnePanel, true);
+    if (core::MenuPanels* menu = core::MenuScreens::Panels()) {
+        menu->ShowPanel(MenuPanel::Tutorial, true);
+        menu->ShowPanel(MenuPanel::TutorialGamePanel, false);
+        menu->ShowPanel(MenuPanel::TutorialPanel, true);
+        menu->ShowPanel(MenuPanel::TutorialOnePanel, true);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tutorial/textanim.h"
 
+#include "core/state/pref_keys.h"
 #include "platform/prefs.h"
 
 namespace tutorial {
@@ -8,7 +9,7 @@ void textanim::Start() { loadingtext = GetComponent<platform::Text>(); }
 
 void textanim::Show(const char* english, const char* turkish) {
     if (platform::Text* label = loadingtext.Get())
-        label->text = platform::GetPrefs().GetString("Language") == "Turkish" ? turkish : english;
+        label->text = platform::GetPrefs().GetString(core::keys::Language) == "Turkish" ? turkish : english;
 }
 
 void textanim::FirstFrame() { Show("Loading", "Yükleniyor"); }

@@ -1,54 +1,54 @@
 #include "tutorial/tutorial_canvas_script.h"
 
-#include "menu/main_scene_manager.h"
-#include "menu/main_scene_text_manager.h"
-#include "menu/main_scene_ui_manager.h"
+#include "core/menu_screens.h"
+#include "core/state/pref_keys.h"
 #include "platform/prefs.h"
 
 namespace tutorial {
 
-using menu::SetPanel;
+using core::MenuPanel;
+namespace keys = core::keys;
 
 void TutorialCanvasScript::GetStartSettings() {
     platform::Prefs& prefs = platform::GetPrefs();
-    menu::MainSceneUIManager* ui = menu::MainSceneManager::UI();
-    if (prefs.HasKey("Tutorial") && ui) {
-        SetPanel(ui->mainMenu, true);
-        SetPanel(ui->tutorial, false);
+    core::MenuPanels* menu = core::MenuScreens::Panels();
+    if (prefs.HasKey(keys::Tutorial) && menu) {
+        menu->ShowPanel(MenuPanel::MainMenu, true);
+        menu->ShowPanel(MenuPanel::Tutorial, false);
     }
     // Written at every start: a tutorial left unfinished is not shown again.
-    prefs.SetInt("Tutorial", 1);
-    if (menu::MainSceneTextManager* text = menu::MainSceneManager::Text()) {
-        if (tutorialOneText) tutorialOneText->text = text->tutorialOneText;
-        if (tutorialTwoText) tutorialTwoText->text = text->tutorialTwoText;
+    prefs.SetInt(keys::Tutorial, 1);
+    if (core::MenuTexts* texts = core::MenuScreens::Texts()) {
+        if (tutorialOneText) tutorialOneText->text = texts->TutorialText(core::TutorialPage::One);
+        if (tutorialTwoText) tutorialTwoText->text = texts->TutorialText(core::TutorialPage::Two);
     }
 }
 
 void TutorialCanvasScript::RightTutorialOneButton() {
-    if (menu::MainSceneUIManager* ui = menu::MainSceneManager::UI()) {
-        SetPanel(ui->tutorialTwoPanel, true);
-        SetPanel(ui->tutorialOnePanel, false);
+    if (core::MenuPanels* menu = core::MenuScreens::Panels()) {
+        menu->ShowPanel(MenuPanel::TutorialTwoPanel, true);
+        menu->ShowPanel(MenuPanel::TutorialOnePanel, false);
     }
 }
 
 void TutorialCanvasScript::LeftButton() {
-    if (menu::MainSceneUIManager* ui = menu::MainSceneManager::UI()) {
-        SetPanel(ui->tutorialOnePanel, true);
-        SetPanel(ui->tutorialTwoPanel, false);
+    if (core::MenuPanels* menu = core::MenuScreens::Panels()) {
+        menu->ShowPanel(MenuPanel::TutorialOnePanel, true);
+        menu->ShowPanel(MenuPanel::TutorialTwoPanel, false);
     }
 }
 
 void TutorialCanvasScript::RightTutorialTwoButton() {
-    if (menu::MainSceneUIManager* ui = menu::MainSceneManager::UI()) {
-        SetPanel(ui->tutorialTwoPanel, false);
-        SetPanel(ui->tutorialGamePanel, true);
+    if (core::MenuPanels* menu = core::MenuScreens::Panels()) {
+        menu->ShowPanel(MenuPanel::TutorialTwoPanel, false);
+        menu->ShowPanel(MenuPanel::TutorialGamePanel, true);
     }
 }
 
 void TutorialCanvasScript::CloseButton() {
-    if (menu::MainSceneUIManager* ui = menu::MainSceneManager::UI()) {
-        SetPanel(ui->tutorialPanel, false);
-        SetPanel(ui->tutorialGamePanel, true);
+    if (core::MenuPanels* menu = core::MenuScreens::Panels()) {
+        menu->ShowPanel(MenuPanel::TutorialPanel, false);
+        menu->ShowPanel(MenuPanel::TutorialGamePanel, true);
     }
 }
 

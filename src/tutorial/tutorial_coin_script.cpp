@@ -1,24 +1,26 @@
 #include "tutorial/tutorial_coin_script.h"
 
-#include "menu/main_scene_manager.h"
-#include "menu/main_scene_ui_manager.h"
+#include "core/menu_screens.h"
+#include "core/state/pref_keys.h"
 #include "platform/drawing.h"
 #include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 #include "platform/sound.h"
-#include "services/custom_vibration.h"
+#include "platform/vibration.h"
 #include "tutorial/tutorial_coin_counter.h"
 
 namespace tutorial {
+
+namespace keys = core::keys;
 
 void TutorialCoinScript::OnTriggerEnter2D(platform::Collider2D& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     platform::GameObject& coin = gameObject();
     platform::Prefs& prefs = platform::GetPrefs();
-    if (prefs.GetInt("Vibration") == 1) {
-        services::CustomVibration::Vibrate(kVibrationMs);
+    if (prefs.GetInt(keys::Vibration) == 1) {
+        platform::GetVibration().Vibrate(kVibrationMs);
         if (platform::GameObject* audio = platform::FindObject("CoinAudio")) {
             if (auto* source = audio->GetComponent<platform::AudioSource>()) source->Play();
         } else {
@@ -38,11 +40,11 @@ void TutorialCoinScript::OnTriggerEnter2D(platform::Collider2D& other) {
     ++counter->coinCounter;
     StartCoroutine(RemoveLater());
     if (counter->coinCounter == kCoinsToWin) {
-        if (menu::MainSceneUIManager* ui = menu::MainSceneManager::UI()) {
-            menu::SetPanel(ui->tutorialGamePanel, false);
-            menu::SetPanel(ui->tutorialGameEndPanel, true);
+        if (core::MenuPanels* menu = core::MenuScreens::Panels()) {
+            menu->ShowPanel(core::MenuPanel::TutorialGamePanel, false);
+            menu->ShowPanel(core::MenuPanel::TutorialGameEndPanel, true);
         }
-        prefs.SetInt("TutorialS", 1);
+        prefs.SetInt(keys::TutorialS, 1);
     }
 }
 

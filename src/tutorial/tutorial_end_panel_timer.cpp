@@ -1,16 +1,15 @@
 #include "tutorial/tutorial_end_panel_timer.h"
 
-#include "menu/main_scene_manager.h"
-#include "menu/main_scene_ui_manager.h"
+#include "core/menu_screens.h"
 
 namespace tutorial {
 
 platform::Task TutorialEndPanelTimer::CloseLater() {
     co_await platform::WaitSeconds{kShowSec};
     gameObject().SetActive(false);
-    if (menu::MainSceneUIManager* ui = menu::MainSceneManager::UI()) {
-        menu::SetPanel(ui->tutorial, false);
-        menu::SetPanel(ui->mainMenu, true);
+    if (core::MenuPanels* menu = core::MenuScreens::Panels()) {
+        menu->ShowPanel(core::MenuPanel::Tutorial, false);
+        menu->ShowPanel(core::MenuPanel::MainMenu, true);
     }
 }
 

@@ -58,10 +58,25 @@ TEST_F(LevelManagerScene, PlacesTheLevelAtItsPlacementScaledAndNumbered) {
 }
 
 TEST_F(LevelManagerScene, NothingIsPlacedForALevelOutsideTheList) {
-    prefs.SetInt("CurrentLevel", 1);
-    Start();
-    EXPECT_EQ(placed(), nullptr);
-    EXPECT_TRUE(log.ContainsText("CurrentLevel 1 is outside the 1 levels"));
+    struct Case {
+        int level;
+        const char* line;
+    };
+    const Case cases[] = {{1, "level 1 is outside the level list (0 to 0); nothing is placed"},
+                          {-1, "level -1 is outside the level list (0 to 0); nothing is placed"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        prefs.SetInt("CurrentLevel", c.level);
+        Start();
+        EXPECT_EQ(placed(), nullptr);
+        EXPECT_TRUE(log.ContainsText(c.line));
+    }
+}
+
+TEST_F(LevelManagerScene, TemplateLookupInAnEmptyListSaysSo) {
+    core::LevelManager empty;
+    EXPECT_EQ(empty.LevelTemplate(0, "its coins are not counted"), nullptr);
+    EXPECT_TRUE(log.ContainsText("level 0 is outside the level list (it is empty); its coins are not counted"));
 }
 
 TEST_F(LevelManagerScene, SpaceMeasuresAgainButKeepsTheScale) {

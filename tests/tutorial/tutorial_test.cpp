@@ -1,3 +1,4 @@
+#include "core/menu_screens.h"
 #include "core/player_script.h"
 #include "menu/menu_fixture.h"
 
@@ -154,10 +155,15 @@ TEST_F(Tutorial, EachEntryPlacesAFreshCopyWithThreeCoins) {
 TEST_F(Tutorial, LeavingTheMenuDuringThePracticeTakesTheCopyAlong) {
     OpenMenu();
     EnterPractice();
+    EXPECT_NE(core::MenuScreens::Panels(), nullptr);
+    EXPECT_NE(core::MenuScreens::Texts(), nullptr);
     Load("Startup");
     Frames(1);
     EXPECT_EQ(Level(), nullptr);
     EXPECT_EQ(SceneName(), "Startup");
+    // The menu's panels went with it: nothing the tutorial still holds reaches them.
+    EXPECT_EQ(core::MenuScreens::Panels(), nullptr);
+    EXPECT_EQ(core::MenuScreens::Texts(), nullptr);
 }
 
 TEST_F(Tutorial, CoinCountsOnceAndVibratesOnlyWithVibrationOne) {

@@ -13,9 +13,10 @@ import puppeteer from 'puppeteer-core';
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const webDir = path.join(root, 'build-web/web');
 const outDir = path.join(root, 'build-web/test-shots');
-// The level's recorded input is for 1280x720; other shapes lay the level out differently, and the
-// solver finds none for 2400x1080 yet, so there the level is entered and looked at but not won.
-const solutions = { '1280x720': path.join(root, 'content/levels/level_00.solution') };
+// Each screen shape lays the level out differently, so each has its own recorded input.
+function solutionFile(size) {
+  return path.join(root, 'content/levels', size === '1280x720' ? 'level_00.solution' : `level_00.${size}.solution`);
+}
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 
@@ -136,7 +137,7 @@ async function shoot(page, name) {
 }
 
 function readSolution(size) {
-  return fs.readFileSync(solutions[size], 'utf8').split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#'))
+  return fs.readFileSync(solutionFile(size), 'utf8').split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#'))
     .map((l) => { const [frames, side] = l.split(/\s+/); return { frames: Number(frames), side }; });
 }
 
@@ -219,23 +220,15 @@ async function playThrough(page, viewport, finger, size, errors) {
       await expectGame(page, 'expect pref CurrentLevel 0');
       await stepUntil(page, 'expect scene Game', 120);
       let level = null;
-      if (solutions[size]) {
-        for (const [i, s] of readSolution(size).entries()) {
-          await finger.hold(s.side);
-          await game.step(page, s.frames);
-          if (i === 0) level = await shoot(page, `level-${size}.png`);
-        }
-        await finger.hold('none');
-        await stepUntil(page, 'expect active levelEndPopup true', 60);
-        await game.step(page, 1);
-        assert.equal((await game.prefs(page)).LevelCount, '1');
-      } else {
-        await finger.hold('right');
-        await game.step(page, 90);
-        await finger.hold('none');
-        level = await shoot(page, `level-${size}.png`);
-        await expectGame(page, 'expect scene Game\nexpect active inGameUI true');
+      for (const [i, s] of readSolution(size).entries()) {
+        await finger.hold(s.side);
+        await game.step(page, s.frames);
+        if (i === 0) level = await shoot(page, `level-${size}.png`);
       }
+      await finger.hold('none');
+      await stepUntil(page, 'expect active levelEndPopup true', 60);
+      await game.step(page, 1);
+      assert.equal((await game.prefs(page)).LevelCount, '1');
       const won = await game.prefs(page);
 
       // The pictures: not blank, several colours, and the level is not the menu.

@@ -1,5 +1,6 @@
 #include "backends/headless/solution.h"
 
+#include "engine/parse_number.h"
 #include "engine/text_file.h"
 
 #include <algorithm>
@@ -24,14 +25,9 @@ bool ParseSolution(const std::string& text, const std::string& name, std::vector
             return false;
         };
         SolutionStep step;
-        try {
-            size_t used = 0;
-            step.frames = std::stoi(framesText, &used);
-            if (used != framesText.size() || step.frames < 0)
-                return fail("frames must be a whole number >= 0, got '" + framesText + "'");
-        } catch (...) {
-            return fail("frames must be a whole number >= 0, got '" + framesText + "'");
-        }
+        std::optional<int> frames = engine::ParseNumber<int>(framesText);
+        if (!frames || *frames < 0) return fail("frames must be a whole number >= 0, got '" + framesText + "'");
+        step.frames = *frames;
         if (holdText == "left")
             step.hold = Hold::Left;
         else if (holdText == "right")

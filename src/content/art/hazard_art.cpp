@@ -2,6 +2,7 @@
 #include "content/art/sprite_list.h"
 #include "content/art/toon.h"
 
+#include <cstdint>
 #include <string>
 
 namespace content::art {
@@ -275,27 +276,57 @@ void PaintJellyBean(Canvas& c) {
     c.Fill(Circle{{W * 0.6f, H * 0.46f}, 1.4f}, Hex(0xfff06a));
 }
 
+// A row of sharp spikes standing on a bed: spike i at x = W * (x0 + dx * i), its base at H * baseY,
+// its tip between H * tipLow and H * (tipLow + tipSpan); outlined and shaded from tip to base in
+// `ink`'s colours. `marks` paints each spike's own details.
+struct SpikeRow {
+    int count;
+    float x0, dx, baseY, halfBase, leanPx, tipLow, tipSpan;
+    std::uint32_t leanSeed, tipSeed;
+};
+
+struct SpikeInk {
+    Color outline, tip, base;
+};
+
+struct Spike {
+    const Polygon& shape;
+    float x, y, lean, tip;
+
+    // A glint up the left face: towards `leanShare` of the lean, `rise` of the way down from the tip.
+    Capsule Glint(float leanShare, float rise, float radius) const {
+        return Capsule{{x - 3, y - 4}, {x + lean * leanShare - 1, tip + (y - tip) * rise}, radius};
+    }
+};
+
+template <class Marks>
+void PaintSpikeRow(Canvas& c, const SpikeRow& row, const SpikeInk& ink, Marks marks) {
+    const float W = c.w(), H = c.h();
+    for (int i = 0; i < row.count; ++i) {
+        float x = W * (row.x0 + row.dx * i), y = H * row.baseY;
+        float lean = (Hash01(i, row.leanSeed) - 0.5f) * row.leanPx;
+        float tip = H * (row.tipLow + row.tipSpan * Hash01(i, row.tipSeed));
+        Polygon t{{{x - row.halfBase, y}, {x + lean, tip}, {x + row.halfBase, y}}};
+        c.Fill(Grow(t, 2.2f), ink.outline);
+        c.Fill(t, Paint::Vertical(tip, y, ink.tip, ink.base));
+        marks(Spike{t, x, y, lean, tip});
+    }
+}
+
 // Rock-candy spikes out of a fudge bed: striped, sharp and bright, so they read as danger on the
 // pink ground.
 void PaintCandyThorns(Canvas& c) {
     const float W = c.w(), H = c.h();
-    const Color ink = Hex(0x3a1030);
     RoundRect fudge{4, H * 0.62f, W - 8, H * 0.32f, H * 0.14f};
-    for (int i = 0; i < 7; ++i) {
-        float x = W * (0.1f + 0.133f * i), y = H * 0.72f;
-        float lean = (Hash01(i, 15) - 0.5f) * 12;
-        float tip = H * (0.04f + 0.1f * Hash01(i, 17));
-        Polygon t{{{x - 9, y}, {x + lean, tip}, {x + 9, y}}};
-        c.Fill(Grow(t, 2.2f), ink);
-        c.Fill(t, Paint::Vertical(tip, y, Hex(0xffffff), Hex(0xffd8ec)));
+    const SpikeRow row{7, 0.1f, 0.133f, 0.72f, 9, 12, 0.04f, 0.1f, 15, 17};
+    PaintSpikeRow(c, row, {Hex(0x3a1030), Hex(0xffffff), Hex(0xffd8ec)}, [&](const Spike& s) {
         // Two red candy stripes wrap each spike.
         for (int k = 0; k < 2; ++k) {
-            float y0 = tip + (y - tip) * (0.3f + 0.32f * k);
-            c.Fill(Intersect(t, Polygon{{{0, y0 + 5}, {W, y0 - 1}, {W, y0 + 4}, {0, y0 + 10}}}), Hex(0xf0305a));
+            float y0 = s.tip + (s.y - s.tip) * (0.3f + 0.32f * k);
+            c.Fill(Intersect(s.shape, Polygon{{{0, y0 + 5}, {W, y0 - 1}, {W, y0 + 4}, {0, y0 + 10}}}), Hex(0xf0305a));
         }
-        c.Fill(Intersect(t, Capsule{{x - 3, y - 4}, {x + lean * 0.5f - 1, tip + (y - tip) * 0.4f}, 1.4f}),
-               Hex(0xffffff, 0.8f));
-    }
+        c.Fill(Intersect(s.shape, s.Glint(0.5f, 0.4f, 1.4f)), Hex(0xffffff, 0.8f));
+    });
     Blob(c, fudge, Hex(0x7a3a22), {.outlinePx = 2.5f, .shadowAlpha = 0.25f, .gloss = 0.25f});
     const Color sprinkle[] = {Hex(0xfff06a), Hex(0x7ee8d0), Hex(0xffffff), Hex(0xff8fc0)};
     for (int i = 0; i < 9; ++i) {
@@ -309,20 +340,14 @@ void PaintCandyThorns(Canvas& c) {
 // Icicle spikes out of a frozen bed: sharp, white-tipped, outlined in deep blue against the snow.
 void PaintIceThorns(Canvas& c) {
     const float W = c.w(), H = c.h();
-    const Color ink = Hex(0x14305a);
     RoundRect bed{4, H * 0.64f, W - 8, H * 0.3f, H * 0.14f};
-    for (int i = 0; i < 8; ++i) {
-        float x = W * (0.08f + 0.12f * i), y = H * 0.74f;
-        float lean = (Hash01(i, 25) - 0.5f) * 14;
-        float tip = H * (0.03f + 0.12f * Hash01(i, 27));
-        Polygon t{{{x - 8, y}, {x + lean, tip}, {x + 8, y}}};
-        c.Fill(Grow(t, 2.2f), ink);
-        c.Fill(t, Paint::Vertical(tip, y, Hex(0xffffff), Hex(0x8fd0f8)));
+    const SpikeRow row{8, 0.08f, 0.12f, 0.74f, 8, 14, 0.03f, 0.12f, 25, 27};
+    PaintSpikeRow(c, row, {Hex(0x14305a), Hex(0xffffff), Hex(0x8fd0f8)}, [&](const Spike& s) {
         // The shaded right face and a glint on the left.
-        c.Fill(Intersect(t, Polygon{{{x + lean, tip}, {x + 8, y}, {x + lean * 0.3f, y}}}), Hex(0x4a90d0, 0.45f));
-        c.Fill(Intersect(t, Capsule{{x - 3, y - 4}, {x + lean * 0.6f - 1, tip + (y - tip) * 0.35f}, 1.3f}),
-               Hex(0xffffff, 0.9f));
-    }
+        c.Fill(Intersect(s.shape, Polygon{{{s.x + s.lean, s.tip}, {s.x + 8, s.y}, {s.x + s.lean * 0.3f, s.y}}}),
+               Hex(0x4a90d0, 0.45f));
+        c.Fill(Intersect(s.shape, s.Glint(0.6f, 0.35f, 1.3f)), Hex(0xffffff, 0.9f));
+    });
     Blob(c, bed, Hex(0x3a6aa8), {.outlinePx = 2.5f, .shadowAlpha = 0.25f, .gloss = 0.35f});
     for (int i = 0; i < 7; ++i)
         c.Fill(Circle{{W * (0.12f + 0.125f * i), bed.y + bed.h * (0.35f + 0.3f * Hash01(i, 31))}, 2},

@@ -6,6 +6,7 @@
 #include "core/final_image_script.h"
 #include "core/level_up_script.h"
 #include "core/popup_manager.h"
+#include "core/state/pref_keys.h"
 #include "core/world_end_img.h"
 #include "core/world_end_script.h"
 #include "hud/pause_popup_script.h"
@@ -196,7 +197,7 @@ void BuildGamePopups(platform::Scene& s, platform::GameObject& managers, core::P
     if (auto* p = popup.coinStorePanel.Get()) popups::BuildCoinStorePanel(s, *p);
     // The popups' backdrops: the world's art behind the level-end card. Which one shows follows the
     // world chosen in the menu, which never is candy land, so in candy land both carry its art.
-    const int index = platform::GetPrefs().GetInt("CurrentLevel");
+    const int index = platform::GetPrefs().GetInt(core::keys::CurrentLevel);
     const auto& files = LevelLibrary::Files();
     const bool candy = index >= 0 && static_cast<std::size_t>(index) < files.size() && files[index].worldValue == 3;
     for (auto* bg : {popup.world1Background.Get(), popup.world2Background.Get()})

@@ -18,6 +18,7 @@
 #include "core/popup_manager.h"
 #include "core/score_manager.h"
 #include "core/spawn_manager.h"
+#include "core/state/pref_keys.h"
 #include "core/viewport_handler.h"
 #include "platform/assets.h"
 #include "platform/drawing.h"
@@ -181,7 +182,7 @@ void BuildGameScene(Scene& s) {
     GameObject& coinStore = Panel(s, *canvasObject, "coinStorePanel", "Coin store", false);
 
     // A level whose file is broken says so on screen, over everything, instead of playing nothing.
-    AddLevelErrorPanel(s, *canvasObject, platform::GetPrefs().GetInt("CurrentLevel"));
+    AddLevelErrorPanel(s, *canvasObject, platform::GetPrefs().GetInt(core::keys::CurrentLevel));
 
     GameObject* managers = s.CreateObject("Managers");
     managers->AddComponent<core::Managers>();

@@ -3,6 +3,7 @@
 #include "content/levels/level_library.h"
 #include "core/game_manager.h"
 #include "core/managers.h"
+#include "core/state/pref_keys.h"
 #include "platform/assets.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
@@ -17,7 +18,7 @@ void LevelErrorScript::Update() {
 }
 
 void LevelErrorScript::BackToMenu() {
-    platform::GetPrefs().SetInt("BackFromGame", 0);
+    platform::GetPrefs().SetInt(core::keys::BackFromGame, 0);
     platform::SceneManager::LoadScene("Menu");
 }
 

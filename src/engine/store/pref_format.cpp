@@ -1,5 +1,7 @@
 #include "engine/store/pref_format.h"
 
+#include "engine/parse_number.h"
+
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -45,10 +47,9 @@ int HexDigit(char c) {
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    std::optional<T> value = engine::ParseNumber<T>(text);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 std::string LineError(int line, std::string_view what) {

@@ -1,6 +1,7 @@
 #include "engine/store/pref_store.h"
 
 #include "engine/clock/system_clock.h"
+#include "engine/text_file.h"
 #include "platform/log.h"
 
 #include <cerrno>
@@ -31,48 +32,17 @@ struct ReadResult {
 std::string ErrorText(int error) { return std::strerror(error); }
 
 // A store of this game is a few kilobytes; anything near this is not ours.
-constexpr off_t kMaxFileBytes = 4 << 20;
+constexpr std::size_t kMaxFileBytes = 4 << 20;
 
-// Reads a regular file only: a FIFO would block the start for ever and a link to a device could
-// read without end. Opened without blocking so that a FIFO is seen for what it is.
+// A regular file only (engine::ReadRegularFile): a FIFO would block the start for ever and a link to a
+// device could read without end.
 ReadResult ReadWholeFile(const std::string& path) {
     ReadResult r;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        r.error = errno;
+    if (ReadRegularFile(path, r.data, r.error, kMaxFileBytes)) {
+        r.status = ReadStatus::Ok;
+    } else {
         r.status = r.error == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
-        return r;
     }
-    struct stat st {};
-    const bool known = ::fstat(fd, &st) == 0;
-    if (!known || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) {
-        r.error = !known ? errno : S_ISDIR(st.st_mode) ? EISDIR : S_ISREG(st.st_mode) ? EFBIG : EINVAL;
-        ::close(fd);
-        r.status = ReadStatus::Unreadable;
-        return r;
-    }
-    char buf[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n > 0) {
-            r.data.append(buf, static_cast<std::size_t>(n));
-            if (r.data.size() > static_cast<std::size_t>(kMaxFileBytes)) {
-                ::close(fd);
-                r.error = EFBIG;
-                r.status = ReadStatus::Unreadable;
-                return r;
-            }
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            r.error = errno;
-            ::close(fd);
-            r.status = ReadStatus::Unreadable;
-            return r;
-        }
-    }
-    ::close(fd);
-    r.status = ReadStatus::Ok;
     return r;
 }
 
