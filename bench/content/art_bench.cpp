@@ -16,6 +16,15 @@ void PaintAllSprites(benchmark::State& state) {
         benchmark::DoNotOptimize(bitmaps.data());
     }
     state.SetLabel(std::to_string(sprites.size()) + " sprites");
+    // What the painted pixels would hold (4 bytes each), all sprites and the backgrounds among them.
+    double all = 0, backgrounds = 0;
+    for (const platform::Sprite& s : sprites) {
+        double bytes = 4.0 * s.widthPx * s.heightPx;
+        all += bytes;
+        if (s.name.rfind("background_", 0) == 0) backgrounds += bytes;
+    }
+    state.counters["pixels_MB"] = all / (1024 * 1024);
+    state.counters["backgrounds_MB"] = backgrounds / (1024 * 1024);
 }
 BENCHMARK(PaintAllSprites)->Name("PaintSprites/all")->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 
 #include "engine/lifecycle.h"
 #include "engine/operations.h"
+#include "engine/runtime.h"
 #include "platform/log.h"
 #include "platform/time.h"
 
@@ -31,6 +32,7 @@ void Component::StopAllCoroutines() { engine::RetireTasks(*this); }
 
 void Component::Invoke(std::function<void()> call, float delaySec) {
     invokes_.push_back({GetTime().timeAsDouble() + delaySec, std::move(call)});
+    if (engine::Runtime* runtime = engine::Runtime::TryCurrent()) runtime->NoteInvoke();
 }
 
 void Component::Invoke(const char* operation, float delaySec) {

@@ -69,6 +69,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         return;
     }
     parent_ = newParent;
+    NoteMoved();
+    engine::NoteHierarchyChange();
     if (newParent)
         newParent->children_.push_back(std::move(self));
     else if (scene_)
@@ -80,6 +82,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         Vector3 ps = newParent ? newParent->GetLossyScale() : Vector3{1, 1, 1};
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
         local_.scale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        NoteMoved();
     }
     bool wasActive = activeInHierarchy_;
     engine::RefreshActiveFlags(*this);
@@ -153,6 +156,7 @@ Vector3 GameObject::GetPosition() const { return parent_ ? parent_->TransformPoi
 
 void GameObject::SetPosition(Vector3 world) {
     local_.position = parent_ ? parent_->InverseTransformPoint(world) : world;
+    NoteMoved();
 }
 
 float GameObject::GetRotationDeg() const {
@@ -161,6 +165,7 @@ float GameObject::GetRotationDeg() const {
 
 void GameObject::SetRotationDeg(float worldDeg) {
     local_.rotationDeg = parent_ ? worldDeg - parent_->GetRotationDeg() : worldDeg;
+    NoteMoved();
 }
 
 Vector3 GameObject::GetLossyScale() const {
@@ -183,6 +188,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     ComponentAccess::owner(c) = this;
     components_.push_back(std::move(component));
+    engine::NoteStructureChange();
     engine::EnableComponent(c);
 }
 

@@ -13,6 +13,9 @@ using platform::GameObjectAccess;
 
 namespace {
 
+std::uint64_t gStructureVersion = 0;
+std::uint64_t gHierarchyVersion = 0;
+
 // Retired sequences are freed at the end of the frame, never while one of them may be running.
 std::vector<platform::Task>& Graveyard() {
     static std::vector<platform::Task> graveyard;
@@ -26,7 +29,16 @@ bool IsLive(const GameObject& o) {
     return s && s->isRunning() && !o.isTemplate();
 }
 
+std::uint64_t StructureVersion() { return gStructureVersion; }
+
+void NoteStructureChange() { ++gStructureVersion; }
+
+std::uint64_t HierarchyVersion() { return gHierarchyVersion; }
+
+void NoteHierarchyChange() { ++gHierarchyVersion; }
+
 void RefreshActiveFlags(GameObject& root) {
+    NoteStructureChange();
     GameObject* parent = root.parent();
     bool parentActive = parent ? parent->activeInHierarchy() : true;
     GameObjectAccess::activeInHierarchy(root) = parentActive && root.activeSelf();

@@ -3,6 +3,8 @@
 #include "platform/component.h"
 #include "platform/game_object.h"
 
+#include <cstdint>
+
 namespace engine {
 
 // Hook traversals over object trees. They act only on objects of a running scene.
@@ -17,6 +19,13 @@ void EnableComponent(platform::Component& c);
 void DestroyHooks(platform::GameObject& root);
 /// Recomputes the active-in-hierarchy flags below `root` from the active flags.
 void RefreshActiveFlags(platform::GameObject& root);
+/// Counts changes to what the runtime's component lists are built from: objects added, moved,
+/// (de)activated or removed, components attached. Lists built at one count stay valid until it moves.
+std::uint64_t StructureVersion();
+void NoteStructureChange();
+/// Counts moves of objects to other parents (which body carries a collider may change).
+std::uint64_t HierarchyVersion();
+void NoteHierarchyChange();
 /// True when `o` lives in a scene whose hooks run.
 bool IsLive(const platform::GameObject& o);
 /// Ends a component's timed sequences safely, even from inside one of them.

@@ -8,8 +8,10 @@
 #include "engine/physics_world.h"
 #include "engine/ui_system.h"
 #include "platform/component.h"
+#include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "platform/ui.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -127,6 +129,7 @@ void Runtime::UnloadScene() {
     for (size_t i = 0; i < roots.size(); ++i) DestroyHooks(*roots[i]);
     SceneAccess::isRunning(*scene_) = false;
     scene_.reset();
+    NoteStructureChange();
     destroyQueue_.clear();
     delayedDestroys_.clear();
     // The old world goes with its scene; the new scene's bodies join a fresh one.
@@ -210,11 +213,32 @@ void Runtime::AdvanceTime(double realDeltaSec) {
     fixedAccumulator_ += scaled;
 }
 
-void Runtime::CollectActiveComponents(std::vector<Component*>& out) {
-    out.clear();
+void Runtime::RefreshLists() {
+    const std::uint64_t version = StructureVersion();
+    if (lists_.version == version) return;
+    lists_.version = version;
+    lists_.active.clear();
+    lists_.unstarted.clear();
+    lists_.animators.clear();
+    lists_.canvases.clear();
     if (!scene_) return;
     auto& roots = SceneAccess::roots(*scene_);
-    for (size_t i = 0; i < roots.size(); ++i) CollectTree(*roots[i], out, true);
+    for (size_t i = 0; i < roots.size(); ++i) CollectTree(*roots[i], lists_.active, true);
+    for (Component* c : lists_.active) {
+        if (!ComponentAccess::isStarted(*c)) lists_.unstarted.push_back(c);
+        if (platform::ComponentCast<platform::Animator>(c)) lists_.animators.push_back(c);
+        if (auto* canvas = platform::ComponentCast<platform::Canvas>(c)) lists_.canvases.push_back(canvas);
+    }
+}
+
+void Runtime::CollectActiveComponents(std::vector<Component*>& out) {
+    RefreshLists();
+    out.assign(lists_.active.begin(), lists_.active.end());
+}
+
+const std::vector<platform::Canvas*>& Runtime::ActiveCanvases() {
+    RefreshLists();
+    return lists_.canvases;
 }
 
 void Runtime::RunFixedSteps() {
@@ -234,8 +258,11 @@ void Runtime::RunFixedSteps() {
 
 void Runtime::RunStarts() {
     // Starts may create components that need a Start too; they get it in the same phase.
+    // Only components not yet started are visited; they keep their hierarchy order.
     for (int round = 0; round < 8; ++round) {
-        CollectActiveComponents(scratch_);
+        RefreshLists();
+        if (lists_.unstarted.empty()) return;
+        scratch_.assign(lists_.unstarted.begin(), lists_.unstarted.end());
         bool any = false;
         for (Component* c : scratch_) {
             if (!Runs(*c) || ComponentAccess::isStarted(*c) || !c->gameObject().activeInHierarchy()) continue;
@@ -243,6 +270,7 @@ void Runtime::RunStarts() {
             ComponentAccess::Start(*c);
             any = true;
         }
+        std::erase_if(lists_.unstarted, [](Component* c) { return ComponentAccess::isStarted(*c); });
         if (!any) return;
     }
 }
@@ -263,6 +291,7 @@ void Runtime::RunSequences() {
     CollectActiveComponents(scratch_);
     for (Component* c : scratch_) {
         auto& tasks = ComponentAccess::tasks(*c);
+        if (tasks.empty()) continue;
         for (size_t i = 0; i < tasks.size(); ++i) {
             auto handle = tasks[i].handle();
             if (!handle || handle.done()) continue;
@@ -280,15 +309,27 @@ void Runtime::RunSequences() {
         std::erase_if(tasks, [](const platform::Task& t) { return t.done(); });
     }
 
-    // Delayed calls run while their object lives, active or not.
-    scratch_.clear();
-    if (scene_) {
-        auto& roots = SceneAccess::roots(*scene_);
-        for (size_t i = 0; i < roots.size(); ++i) CollectTree(*roots[i], scratch_, false);
+    // Delayed calls run while their object lives, active or not. The walk over every object happens
+    // only while some component has one waiting.
+    if (invokesPending_) {
+        if (lists_.allVersion != StructureVersion()) {
+            lists_.allVersion = StructureVersion();
+            lists_.all.clear();
+            if (scene_) {
+                auto& roots = SceneAccess::roots(*scene_);
+                for (size_t i = 0; i < roots.size(); ++i) CollectTree(*roots[i], lists_.all, false);
+            }
+        }
+        scratch_.assign(lists_.all.begin(), lists_.all.end());
+        invokesPending_ = false; // set again by calls that are still waiting or added meanwhile
+    } else {
+        scratch_.clear();
     }
     for (Component* c : scratch_) {
         auto& invokes = ComponentAccess::invokes(*c);
-        if (invokes.empty() || GameObjectAccess::isDestroyed(c->gameObject())) continue;
+        if (invokes.empty()) continue;
+        invokesPending_ = true;
+        if (GameObjectAccess::isDestroyed(c->gameObject())) continue;
         // Take the due ones out first: a call may add new delayed calls.
         for (size_t i = 0; i < invokes.size();) {
             if (invokes[i].dueScaled <= now + kStepEpsilon) {
@@ -330,6 +371,7 @@ void Runtime::FlushDestroys() {
                 list.erase(it);
             }
             // `owned` frees the subtree here; every Ref to it now reads null.
+            NoteStructureChange();
         }
     }
     FreeRetiredTasks();
@@ -347,7 +389,8 @@ void Runtime::Frame(double realDeltaSec) {
     RunSequences();
     // Animation: clip keys and events (particles move in their own Update). Drawing follows; see
     // docs/runtime.md.
-    CollectActiveComponents(scratch_);
+    RefreshLists();
+    scratch_.assign(lists_.animators.begin(), lists_.animators.end());
     AdvanceAnimators(scratch_);
     ui_->Layout();
     if (onDraw) onDraw();

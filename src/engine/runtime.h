@@ -4,11 +4,16 @@
 #include "platform/scene.h"
 #include "platform/time.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace platform {
+class Canvas;
+}
 
 namespace engine {
 
@@ -73,12 +78,29 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     UiSystem& ui() { return *ui_; }
 
+    /// The canvases on active objects of the current scene, in hierarchy order (enabled or not).
+    const std::vector<platform::Canvas*>& ActiveCanvases();
+    /// Called when a component gets a delayed call, so that the sequence phase looks for due ones.
+    void NoteInvoke() { invokesPending_ = true; }
+
 private:
     struct PendingLoad {
         std::string name;
         std::shared_ptr<platform::AsyncOperation> op; // null: synchronous load
         std::unique_ptr<platform::Scene> built;       // async: built ahead, waiting to be swapped in
         int framesWaited = 0;
+    };
+    /// The components the phases visit, in hierarchy order (depth first, components in order), as of
+    /// `version` of the structure (engine::StructureVersion). Rebuilt only when the structure moved,
+    /// so steady play walks no tree.
+    struct ComponentLists {
+        std::uint64_t version = ~0ull;
+        std::vector<platform::Component*> active;    // on objects active in hierarchy
+        std::vector<platform::Component*> unstarted; // of `active`, not yet started
+        std::vector<platform::Component*> animators; // of `active`
+        std::vector<platform::Canvas*> canvases;     // of `active`
+        std::uint64_t allVersion = ~0ull;
+        std::vector<platform::Component*> all; // inactive objects too (delayed calls); built on demand
     };
     struct DelayedDestroy {
         platform::Ref<platform::GameObject> object;
@@ -94,6 +116,9 @@ private:
     void RunUpdates();
     void RunSequences();
     void FlushDestroys();
+    /// Brings `lists_` up to date with the scene's structure.
+    void RefreshLists();
+    /// `out` = the active components, as a copy: hooks may change the structure while it is walked.
     void CollectActiveComponents(std::vector<platform::Component*>& out);
 
     RuntimeConfig config_;
@@ -110,6 +135,8 @@ private:
     std::vector<platform::Ref<platform::GameObject>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<platform::Component*> scratch_; // reused every phase; no allocation in steady play
+    ComponentLists lists_;
+    bool invokesPending_ = true; // a component may have a delayed call waiting
     double fixedAccumulator_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui_system.h"
 
 #include "engine/drawing/canvas_walk.h"
+#include "engine/lifecycle.h"
 #include "engine/runtime.h"
 #include "platform/input.h"
 #include "platform/scene.h"
@@ -41,36 +42,102 @@ Rect Place(const RectTransform& rt, Rect parent, float scale) {
     return {pivotAt.x - rt.pivot.x * size.x, pivotAt.y - rt.pivot.y * size.y, size.x, size.y};
 }
 
-// Inactive objects are laid out too, so that a panel shown during Update has its rects at once.
-void LayoutTree(GameObject& o, Rect parent, float scale, bool underCanvas) {
-    Rect rect = parent;
-    auto* rt = o.GetComponent<RectTransform>();
-    if (const auto* canvas = o.GetComponent<Canvas>()) {
-        rect = CanvasScreenRect();
-        scale = canvas->scaleFactor();
-        underCanvas = true;
-    } else if (rt && underCanvas) {
-        rect = Place(*rt, parent, scale);
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+
+bool SameRect(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// Inactive objects are planned too; a nested canvas is a plan of its own.
+template <class Placement>
+void PlanTree(GameObject& o, int parent, std::vector<Placement>& out) {
+    for (size_t i = 0; i < o.children().size(); ++i) {
+        GameObject& child = *o.children()[i];
+        if (child.GetComponent<Canvas>()) continue;
+        int at = parent;
+        if (auto* rt = child.GetComponent<RectTransform>()) {
+            Placement p;
+            p.rt = rt;
+            p.parent = parent;
+            p.active = child.activeInHierarchy();
+            out.push_back(p);
+            at = static_cast<int>(out.size()) - 1;
+        }
+        PlanTree(child, at, out);
     }
-    if (rt) UiAccess::screenRect(*rt) = rect;
-    for (size_t i = 0; i < o.children().size(); ++i) LayoutTree(*o.children()[i], rect, scale, underCanvas);
 }
 
 bool IsPressable(const Button* b) { return b && b->enabled && b->interactable && b->gameObject().activeInHierarchy(); }
 
 } // namespace
 
-void UiSystem::Layout() {
+void UiSystem::RebuildPlans() {
+    plansVersion_ = StructureVersion();
     Runtime* runtime = Runtime::TryCurrent();
-    platform::Scene* scene = runtime ? runtime->activeScene() : nullptr;
-    if (!scene) return;
-    for (size_t i = 0; i < scene->roots().size(); ++i) LayoutTree(*scene->roots()[i], CanvasScreenRect(), 1, false);
+    const std::vector<Canvas*>* canvases = runtime ? &runtime->ActiveCanvases() : nullptr;
+    size_t count = canvases ? canvases->size() : 0;
+    plans_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        CanvasPlan& plan = plans_[i];
+        plan.canvas = (*canvases)[i];
+        plan.laidOut = false;
+        plan.placements.clear();
+        PlanTree(plan.canvas->gameObject(), -1, plan.placements);
+    }
+}
+
+bool UiSystem::IsCurrent(const CanvasPlan& plan, Rect screen, float scale) {
+    if (!plan.laidOut || !SameRect(plan.screen, screen) || plan.scale != scale) return false;
+    // Hidden elements are not compared: showing one changes the structure, which lays it out anew.
+    for (const Placement& p : plan.placements) {
+        if (!p.active) continue;
+        const RectTransform& rt = *p.rt;
+        if (!Same(rt.anchorMin, p.anchorMin) || !Same(rt.anchorMax, p.anchorMax) || !Same(rt.pivot, p.pivot) ||
+            !Same(rt.anchoredPosition, p.anchoredPosition) || !Same(rt.sizeDelta, p.sizeDelta))
+            return false;
+    }
+    return true;
+}
+
+void UiSystem::LayOut(CanvasPlan& plan, Rect screen, float scale) {
+    plan.screen = screen;
+    plan.scale = scale;
+    plan.laidOut = true;
+    if (auto* own = plan.canvas->gameObject().GetComponent<RectTransform>()) UiAccess::screenRect(*own) = screen;
+    plan.rects.resize(plan.placements.size());
+    for (size_t i = 0; i < plan.placements.size(); ++i) {
+        Placement& p = plan.placements[i];
+        RectTransform& rt = *p.rt;
+        p.anchorMin = rt.anchorMin;
+        p.anchorMax = rt.anchorMax;
+        p.pivot = rt.pivot;
+        p.anchoredPosition = rt.anchoredPosition;
+        p.sizeDelta = rt.sizeDelta;
+        Rect parent = p.parent < 0 ? screen : plan.rects[static_cast<size_t>(p.parent)];
+        plan.rects[i] = Place(rt, parent, scale);
+        UiAccess::screenRect(rt) = plan.rects[i];
+    }
+}
+
+void UiSystem::LayOutShownCanvases() {
+    // A canvas shown since the last layout (by a hook) gets its rects before it is looked at.
+    if (plansVersion_ != StructureVersion()) Layout();
+}
+
+void UiSystem::Layout() {
+    if (plansVersion_ != StructureVersion()) RebuildPlans();
+    const Rect screen = CanvasScreenRect();
+    for (CanvasPlan& plan : plans_) {
+        float scale = plan.canvas->scaleFactor();
+        if (!IsCurrent(plan, screen, scale)) LayOut(plan, screen, scale);
+    }
 }
 
 Button* UiSystem::ButtonAt(Vector2 point) {
     Runtime* runtime = Runtime::TryCurrent();
     platform::Scene* scene = runtime ? runtime->activeScene() : nullptr;
     if (!scene) return nullptr;
+    LayOutShownCanvases();
     CollectCanvases(*scene, canvases_);
     // Top canvas first; inside one, the last element drawn under the point is on top and takes it.
     for (size_t i = canvases_.size(); i-- > 0;) {
@@ -124,6 +191,7 @@ float DistanceAlong(Vector2 from, Vector2 to, Vector2 dir) {
 
 bool UiSystem::IsReachable(Button& b, bool forFocus) {
     if ((forFocus && !b.navigable) || !IsPressable(&b)) return false;
+    LayOutShownCanvases();
     Rect r = ScreenRectOf(b);
     return r.width > 0 && r.height > 0 && ButtonAt(Centre(r)) == &b;
 }

@@ -3,6 +3,7 @@
 #include "platform/geometry.h"
 #include "platform/object_handle.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,11 +72,25 @@ public:
 
     const LocalTransform& local() const { return local_; }
     Vector3 GetLocalPosition() const { return local_.position; }
-    void SetLocalPosition(Vector3 p) { local_.position = p; }
+    void SetLocalPosition(Vector3 p) {
+        local_.position = p;
+        NoteMoved();
+    }
     float GetLocalRotationDeg() const { return local_.rotationDeg; }
-    void SetLocalRotationDeg(float deg) { local_.rotationDeg = deg; }
+    void SetLocalRotationDeg(float deg) {
+        local_.rotationDeg = deg;
+        NoteMoved();
+    }
     Vector3 GetLocalScale() const { return local_.scale; }
-    void SetLocalScale(Vector3 s) { local_.scale = s; }
+    void SetLocalScale(Vector3 s) {
+        local_.scale = s;
+        NoteMoved();
+    }
+    /// When this object's transform (or its parent) last changed, on a clock that ticks at every
+    /// such change of any object; `TransformClock()` is the clock now. The physics world asks only
+    /// colliders whose objects moved since it last looked.
+    std::uint64_t transformStamp() const { return transformStamp_; }
+    static std::uint64_t TransformClock() { return transformClock_; }
 
     Vector3 GetPosition() const;
     void SetPosition(Vector3 world);
@@ -125,8 +140,12 @@ private:
     friend struct GameObjectAccess; // the runtime's back door, defined in engine/
 
     void AttachComponent(std::unique_ptr<Component> component);
+    void NoteMoved() { transformStamp_ = ++transformClock_; }
+
+    static inline std::uint64_t transformClock_ = 0;
 
     LocalTransform local_;
+    std::uint64_t transformStamp_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool isTemplate_ = false;

@@ -4,6 +4,8 @@
 #include "platform/scene.h"
 #include "platform/time.h"
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -367,4 +369,85 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     runtime->time().SetTimeScale(0);
     Frames(60);
     EXPECT_EQ(c->steps, 50);
+}
+
+// The runtime keeps its lists of components between frames; whatever changes the tree, the next
+// frame's Updates still run in hierarchy order (depth first, components in order), with every new
+// component started first and every removed or hidden one left out.
+TEST_F(LifecycleTest, UpdatesKeepHierarchyOrderWhateverChangesTheTree) {
+    std::map<std::string, GameObject*> at;
+    auto add = [&](Scene& s, const std::string& id, GameObject* parent) {
+        GameObject* o = s.CreateObject(id, parent);
+        auto* r = o->AddComponent<Recorder>();
+        r->id = id;
+        r->logUpdates = true;
+        at[id] = o;
+        return o;
+    };
+    LoadScene("S", [&](Scene& s) {
+        add(s, "A", nullptr);
+        add(s, "A1", at["A"]);
+        add(s, "B", nullptr);
+        add(s, "B1", at["B"]);
+        add(s, "C", nullptr);
+    });
+    GameObject* spawn = CreateTemplate("T");
+    spawn->AddComponent<Recorder>()->id = "T";
+    spawn->GetComponent<Recorder>()->logUpdates = true;
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::string> updates; // of the frame after the change
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {"A", "A1", "B", "B1", "C"}},
+        {"copy under the first object", [&] { Instantiate(*spawn, at["A"]); }, {"A", "A1", "T", "B", "B1", "C"}},
+        {"object hidden", [&] { at["B"]->SetActive(false); }, {"A", "A1", "T", "C"}},
+        {"shown again: back in its place", [&] { at["B"]->SetActive(true); }, {"A", "A1", "T", "B", "B1", "C"}},
+        {"moved under another", [&] { at["A1"]->SetParent(at["C"]); }, {"A", "T", "B", "B1", "C", "A1"}},
+        {"component added to an early object",
+         [&] {
+             auto* r = at["A"]->AddComponent<Recorder>();
+             r->id = "A+";
+             r->logUpdates = true;
+         },
+         {"A", "A+", "T", "B", "B1", "C", "A1"}},
+        {"object destroyed", [&] { Destroy(at["B"]); }, {"A", "A+", "T", "C", "A1"}},
+    };
+    Frames(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        Frames(1); // a destroy takes effect at the end of this frame
+        gEvents.clear();
+        Frames(1);
+        std::vector<std::string> updates;
+        for (const std::string& e : gEvents)
+            if (e.size() > 7 && e.compare(e.size() - 7, 7, ":Update") == 0)
+                updates.push_back(e.substr(0, e.size() - 7));
+        EXPECT_EQ(updates, c.updates);
+    }
+}
+
+// Delayed calls and late-enabled components join lists built frames before.
+TEST_F(LifecycleTest, LateDelayedCallsAndLateEnabledComponentsRunAfterQuietFrames) {
+    GameObject* o = nullptr;
+    LoadScene("S", [&](Scene& s) {
+        o = s.CreateObject("O");
+        s.CreateObject("Hidden")->SetActive(false);
+    });
+    auto* late = o->AddComponent<Recorder>();
+    late->id = "late";
+    late->enabled = false;
+    Frames(30); // nothing waits and nothing changes
+    int calls = 0;
+    late->Invoke([&] { ++calls; }, 0.1f);
+    gEvents.clear();
+    Frames(7);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(gEvents.empty()); // disabled: no Start
+    late->enabled = true;
+    Frames(1);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"late:Start"}));
 }

@@ -1,5 +1,6 @@
 #include "engine/drawing/canvas_walk.h"
 
+#include "engine/runtime.h"
 #include "platform/scene.h"
 
 namespace engine {
@@ -17,7 +18,14 @@ void Collect(const platform::GameObject& o, std::vector<platform::Canvas*>& out)
 
 void CollectCanvases(const platform::Scene& scene, std::vector<platform::Canvas*>& out) {
     out.clear();
-    for (const auto& root : scene.roots()) Collect(*root, out);
+    // The running scene's canvases are listed by the runtime already; no walk over the level.
+    Runtime* runtime = Runtime::TryCurrent();
+    if (runtime && runtime->activeScene() == &scene) {
+        for (platform::Canvas* canvas : runtime->ActiveCanvases())
+            if (canvas->enabled) out.push_back(canvas);
+    } else {
+        for (const auto& root : scene.roots()) Collect(*root, out);
+    }
     // Insertion sort: stable, no buffer, and scenes hold a handful of canvases.
     for (size_t i = 1; i < out.size(); ++i) {
         platform::Canvas* c = out[i];

@@ -45,6 +45,11 @@
 // Layers. A custom b2ContactFilter reads the 32x32 matrix of Physics2D::IgnoreLayerCollision (Box2D's
 // own filter bits are only 16 wide); a layer or matrix change refilters the fixtures.
 //
+// Syncing. Every record is looked at before each step and query, but a collider is rebuilt from
+// its object only when something it depends on changed: its own fields, its layer, the layer
+// matrix, a transform on the way up (every GameObject carries the tick of its last transform
+// change), a new parent, or a body that came on its object or above it.
+//
 // Queries. Raycast: the nearest collider on the ray within `distance` (at most kMaxRayLength); a ray
 // that starts inside a collider does not see that collider (Box2D's rule). OverlapCircleAll: in the
 // order the colliders joined the world (first enabled first). Both see triggers unless
@@ -57,6 +62,7 @@
 #include "engine/physics_world.h"
 
 #include "engine/access.h"
+#include "engine/lifecycle.h"
 #include "engine/physics/physics_access.h"
 #include "engine/physics/physics_world_impl.h"
 #include "engine/runtime.h"
@@ -107,6 +113,15 @@ Pose PoseOf(const GameObject& o) {
         Mix(pose.chain, pl.scale.y);
     }
     return pose;
+}
+
+// True when code (or the world's own write-back) changed the transform of `o` or of a parent since
+// the clock read `seen`. False guarantees that PoseOf, the lossy scale and the chain to any parent
+// body are what they were then.
+bool MovedSince(const GameObject& o, std::uint64_t seen) {
+    for (const GameObject* n = &o; n; n = n->parent())
+        if (n->transformStamp() > seen) return true;
+    return false;
 }
 
 b2Vec2 WorldPosition(const GameObject& o) {
@@ -180,6 +195,42 @@ ShapeKey ComputeKey(const Collider2D& col, const GameObject& o, const GameObject
     }
     }
     return k;
+}
+
+ColliderInputs InputsOf(const Collider2D& col, platform::ColliderShape shape) {
+    ColliderInputs in;
+    in.enabled = col.enabled;
+    in.trigger = col.isTrigger;
+    in.offset = col.offset;
+    in.friction = col.friction;
+    in.bounciness = col.bounciness;
+    switch (shape) {
+    case platform::ColliderShape::Box: in.size = static_cast<const platform::BoxCollider2D&>(col).size; break;
+    case platform::ColliderShape::Circle:
+        in.size = {static_cast<const platform::CircleCollider2D&>(col).radius, 0};
+        break;
+    case platform::ColliderShape::Capsule: {
+        const auto& capsule = static_cast<const platform::CapsuleCollider2D&>(col);
+        in.size = capsule.size;
+        in.direction = static_cast<int>(capsule.direction);
+        break;
+    }
+    }
+    return in;
+}
+
+// Nothing a collider is built from changed since the last look: no transform on the way up, no
+// new parent, no new body above it, not its layer, the layer matrix or its own fields.
+bool IsUnchanged(const ColliderRecord& c, std::uint32_t matrix, std::uint64_t hierarchy) {
+    if (!c.body || c.stale || c.hierarchySeen != hierarchy || c.matrixGeneration != matrix) return false;
+    const GameObject& o = *c.object;
+    if (o.layer != c.rawLayer || MovedSince(o, c.seen)) return false;
+    const Collider2D& col = *c.collider;
+    const ColliderInputs& in = c.inputs;
+    if (col.enabled != in.enabled || col.isTrigger != in.trigger || !(col.offset == in.offset) ||
+        col.friction != in.friction || col.bounciness != in.bounciness)
+        return false;
+    return InputsOf(col, c.key.shape) == in;
 }
 
 int CheckedLayer(const GameObject& o) {
@@ -298,6 +349,7 @@ void PhysicsWorld::Impl::AddCollider(Collider2D& c) {
     }
     colliders[id] = ColliderRecord{};
     colliders[id].collider = &c;
+    colliders[id].object = &c.gameObject();
     colliders[id].ref = &c;
     colliders[id].joinOrder = ++joinCounter;
     PhysicsAccess::colliderId(c) = id;
@@ -323,8 +375,19 @@ void PhysicsWorld::Impl::Sync() {
     for (std::uint32_t i = 1; i < bodies.size(); ++i)
         if (bodies[i].rb) SyncBody(i);
     if (ownersDirty) RebuildOwners();
-    for (std::uint32_t i = 1; i < colliders.size(); ++i)
-        if (colliders[i].collider) SyncCollider(i);
+    // Most colliders are passed over after a glance at the component and its object, which lie
+    // elsewhere in memory: fetch those a few records ahead so that the waits overlap.
+    constexpr std::uint32_t kAhead = 8;
+    const auto n = static_cast<std::uint32_t>(colliders.size());
+    const std::uint32_t matrix = s.matrixGeneration;
+    const std::uint64_t hierarchy = HierarchyVersion();
+    for (std::uint32_t i = 1; i < n; ++i) {
+        if (i + kAhead < n && colliders[i + kAhead].collider) {
+            __builtin_prefetch(colliders[i + kAhead].collider);
+            __builtin_prefetch(colliders[i + kAhead].object);
+        }
+        if (colliders[i].collider && !IsUnchanged(colliders[i], matrix, hierarchy)) SyncCollider(i);
+    }
     for (BodyRecord& r : bodies)
         if (r.body && (r.massDirty || r.appliedMass != r.rb->mass)) ApplyMass(r);
 }
@@ -346,12 +409,15 @@ void PhysicsWorld::Impl::SyncBody(std::uint32_t index) {
         b.SetType(type);
         r.massDirty = true;
     }
-    Pose now = PoseOf(rb.gameObject());
-    if (!(now == r.pose)) {
-        r.angle = WorldAngle(rb.gameObject());
-        b.SetTransform(WorldPosition(rb.gameObject()), r.angle);
-        b.SetAwake(true);
-        r.pose = now;
+    if (MovedSince(rb.gameObject(), r.seen)) {
+        Pose now = PoseOf(rb.gameObject());
+        if (!(now == r.pose)) {
+            r.angle = WorldAngle(rb.gameObject());
+            b.SetTransform(WorldPosition(rb.gameObject()), r.angle);
+            b.SetAwake(true);
+            r.pose = now;
+        }
+        r.seen = GameObject::TransformClock();
     }
     b.SetGravityScale(rb.gravityScale);
     b.SetLinearDamping(rb.linearDrag);
@@ -367,6 +433,7 @@ void PhysicsWorld::Impl::CreateB2Body(std::uint32_t index) {
     BodyRecord& r = bodies[index];
     Rigidbody2D& rb = *r.rb;
     r.pose = PoseOf(rb.gameObject());
+    r.seen = GameObject::TransformClock();
     r.angle = WorldAngle(rb.gameObject());
     b2BodyDef def;
     def.type = ToB2(rb.bodyType);
@@ -390,6 +457,15 @@ void PhysicsWorld::Impl::CreateB2Body(std::uint32_t index) {
     }
     r.massDirty = true;
     ownersDirty = true;
+    // Colliders on the object or below it may be carried by this body from now on.
+    MarkCollidersStale(rb.gameObject());
+}
+
+void PhysicsWorld::Impl::MarkCollidersStale(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (const auto* col = dynamic_cast<const Collider2D*>(c.get()))
+            if (ColliderRecord* record = RecordOf(*col)) record->stale = true;
+    for (const auto& child : o.children()) MarkCollidersStale(*child);
 }
 
 void PhysicsWorld::Impl::DestroyB2Body(std::uint32_t index) {
@@ -423,6 +499,11 @@ void PhysicsWorld::Impl::SyncCollider(std::uint32_t index) {
     ColliderRecord& c = colliders[index];
     Collider2D& col = *c.collider;
     const GameObject& o = col.gameObject();
+    if (IsUnchanged(c, Settings().matrixGeneration, HierarchyVersion())) return;
+    c.seen = GameObject::TransformClock();
+    c.hierarchySeen = HierarchyVersion();
+    c.stale = false;
+    c.inputs = InputsOf(col, col.shape());
     if (!col.enabled) {
         if (c.body) DestroyFixtures(index, true);
         DestroyOwnBody(c);
@@ -627,6 +708,7 @@ void PhysicsWorld::Impl::PostStep() {
             o.SetLocalRotationDeg(parent ? deg - parent->GetRotationDeg() : deg);
         }
         r.pose = PoseOf(o);
+        r.seen = GameObject::TransformClock(); // the world's own write is no move
     }
 }
 

@@ -47,12 +47,24 @@ struct ShapeKey {
     bool operator==(const ShapeKey&) const = default;
 };
 
+/// A collider component's own fields that its fixtures are built from.
+struct ColliderInputs {
+    bool enabled = false;
+    bool trigger = false;
+    platform::Vector2 offset;
+    float friction = 0, bounciness = 0;
+    platform::Vector2 size; // box or capsule; circle: radius in x
+    int direction = 0;      // capsule
+    bool operator==(const ColliderInputs&) const = default;
+};
+
 struct BodyRecord {
     platform::Rigidbody2D* rb = nullptr; // null: a free slot
     platform::Ref<platform::Rigidbody2D> ref;
     b2Body* body = nullptr; // null until the next sync, and while the component is not enabled
     Pose pose;
-    float angle = 0; // the body's angle when physics last wrote or set it
+    std::uint64_t seen = 0; // GameObject::TransformClock() when `pose` was last compared or written
+    float angle = 0;        // the body's angle when physics last wrote or set it
     float appliedMass = -1;
     bool massDirty = true;
     b2Vec2 hold{0, 0}; // position held by FreezePositionX/Y across the step
@@ -61,7 +73,8 @@ struct BodyRecord {
 };
 
 struct ColliderRecord {
-    platform::Collider2D* collider = nullptr; // null: a free slot
+    platform::Collider2D* collider = nullptr;     // null: a free slot
+    const platform::GameObject* object = nullptr; // the collider's, for fetching it ahead
     platform::Ref<platform::Collider2D> ref;
     std::uint64_t joinOrder = 0; // order of joining the world; the order of overlap results
     b2Body* body = nullptr;      // the body its fixtures are on; null: no fixtures
@@ -74,6 +87,11 @@ struct ColliderRecord {
     int layer = 0;        // the layer the filter uses
     int rawLayer = -1000; // the object's layer when last looked at
     std::uint32_t matrixGeneration = ~0u;
+    // What the last full look saw, so that a collider nobody touched since is passed over.
+    std::uint64_t seen = 0;              // GameObject::TransformClock() then
+    std::uint64_t hierarchySeen = ~0ull; // engine::HierarchyVersion() then
+    bool stale = true;                   // a body may have come on the object or above it
+    ColliderInputs inputs;               // the component's own fields then
 };
 
 /// Two colliders in contact, however many of their fixtures touch.
@@ -175,6 +193,7 @@ private:
     void ApplyMass(BodyRecord& r);
     std::uint32_t FindBodyFor(const platform::GameObject& o) const;
     void RebuildOwners();
+    void MarkCollidersStale(const platform::GameObject& o);
     void PreStep();
     void PostStep();
 };

@@ -163,6 +163,109 @@ TEST_F(UiTest, ChildrenLayOutInTheirParentsRect) {
     EXPECT_EQ(grandchild->screenRect(), (Rect{620, 440, 20, 20}));
 }
 
+// Rects are laid out again only when something they are built from changed; each change made
+// between frames shows in the next frame's rects.
+TEST_F(UiTest, RectsFollowChangesMadeDuringPlay) {
+    GameObject* canvas = nullptr;
+    RectTransform* panel = nullptr;
+    RectTransform* other = nullptr;
+    RectTransform* child = nullptr;
+    LoadScene("S", [&](Scene& s) {
+        canvas = MakeCanvas(s, "Canvas");
+        panel = Element(s, "Panel", canvas, {0, 0}, {400, 200}); // 440..840 × 260..460
+        other = Element(s, "Other", canvas, {-300, 0}, {100, 100});
+        child = Element(s, "Child", &panel->gameObject(), {0, 0}, {0, 0});
+        child->anchorMin = {0, 0};
+        child->anchorMax = {1, 1};
+    });
+    Frames(1);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Rect child; // at 1280 × 720 unless the case changes the screen
+    };
+    const Case cases[] = {
+        {"parent moved",
+         [&] {
+             panel->anchoredPosition = {100, 0};
+         },
+         {540, 260, 400, 200}},
+        {"parent resized",
+         [&] {
+             panel->sizeDelta = {200, 100};
+         },
+         {640, 310, 200, 100}},
+        {"child's own anchors",
+         [&] {
+             child->anchorMax = {0.5f, 1};
+         },
+         {640, 310, 100, 100}},
+        {"changed while hidden, then shown",
+         [&] {
+             panel->gameObject().SetActive(false);
+             Frames(1);
+             panel->anchoredPosition = {0, 0};
+             Frames(1);
+             panel->gameObject().SetActive(true);
+         },
+         {540, 310, 100, 100}},
+        {"moved under another element",
+         [&] {
+             child->gameObject().SetParent(&other->gameObject(), false);
+             child->anchorMax = {1, 1};
+         },
+         {290, 310, 100, 100}},
+        {"screen resized",
+         [&] {
+             runtime->screen() = {2560, 1440};
+         },
+         {580, 620, 200, 200}},
+        {"canvas created during play",
+         [&] {
+             GameObject* late = CreateObject("Late");
+             late->AddComponent<Canvas>();
+             child->gameObject().SetParent(late, false);
+             child->sizeDelta = {-200, -200}; // the screen less 100 reference pixels all round
+         },
+         {200, 200, 2160, 1040}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        Frames(1);
+        EXPECT_EQ(child->screenRect(), c.child);
+    }
+}
+
+// A panel shown by a hook takes presses in that same hook's frame, before any layout phase.
+TEST_F(UiTest, CanvasShownDuringUpdateIsReachableAtOnce) {
+    class ShowAndAsk : public Component {
+        DORVEL_COMPONENT(ShowAndAsk)
+    public:
+        Ref<GameObject> popup;
+        Ref<Button> button;
+        bool reachable = false;
+
+    protected:
+        void Update() override {
+            if (popup->activeSelf()) return;
+            popup->SetActive(true);
+            reachable = IsReachableByPress(*button);
+        }
+    };
+    ShowAndAsk* asker = nullptr;
+    Scene1([&](Scene& s) {
+        GameObject* popup = MakeCanvas(s, "Popup", 3);
+        Button* b = MakeButton(s, "Ok", popup, {200, 0});
+        popup->SetActive(false);
+        asker = s.CreateObject("Asker")->AddComponent<ShowAndAsk>();
+        asker->popup = popup;
+        asker->button = b;
+    });
+    Frames(1);
+    EXPECT_TRUE(asker->reachable);
+}
+
 TEST_F(UiTest, CanvasScalesWithTheScreen) {
     struct Case {
         int width, height;

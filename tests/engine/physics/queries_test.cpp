@@ -145,3 +145,73 @@ TEST_F(PhysicsTest, LayerOutsideTheRangeIsToldOnceAndActsAsLayerZero) {
         if (line.message == "'Odd' has layer 40, outside 0..31; its colliders use layer 0") ++told;
     EXPECT_EQ(told, 1);
 }
+
+// Queries between steps see what code did since the last one: each change is made, then a ray is
+// cast along the x axis at once, with no step in between.
+TEST_F(PhysicsTest, QueriesSeeMovesAndNewCollidersWithoutAStep) {
+    GameObject *group = nullptr, *box = nullptr, *shot = nullptr;
+    Load([&](Scene& s) {
+        group = s.CreateObject("Group");
+        box = AddStaticBox(s, "Box", {6, 0}, {1, 1}, group);
+        AddStaticBox(s, "Far", {9, 0}, {1, 1});
+        shot = physics_scenes::AddBodyBox(s, "Shot", {0, 5}, {1, 1});
+        shot->GetComponent<Rigidbody2D>()->gravityScale = 0;
+    });
+    Steps(1);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        const char* hit;
+        float hitX;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, "Box", 5.5f},
+        {"collider moved",
+         [&] {
+             box->SetLocalPosition({4, 0, 0});
+         },
+         "Box", 3.5f},
+        {"its parent moved",
+         [&] {
+             group->SetLocalPosition({-1, 0, 0});
+         },
+         "Box", 2.5f},
+        {"parent scaled",
+         [&] {
+             group->SetLocalScale({2, 1, 1});
+         },
+         "Box", 6},
+        {"body moved onto the ray",
+         [&] {
+             shot->SetPosition({2, 0, 0});
+         },
+         "Shot", 1.5f},
+        {"body's collider grown",
+         [&] {
+             shot->GetComponent<BoxCollider2D>()->size = {2, 1};
+         },
+         "Shot", 1},
+        {"body's collider switched off", [&] { shot->GetComponent<BoxCollider2D>()->enabled = false; }, "Box", 6},
+        {"resting collider grown",
+         [&] {
+             box->GetComponent<BoxCollider2D>()->size = {3, 1};
+         },
+         "Box", 4},
+        {"collider created on the ray",
+         [&] {
+             GameObject* o = CreateObject("New");
+             o->SetLocalPosition({3, 0, 0});
+             o->AddComponent<CircleCollider2D>()->radius = 0.25f;
+         },
+         "New", 2.75f},
+        {"moved to another parent", [&] { box->SetParent(nullptr); }, "New", 2.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider->gameObject().name, c.hit);
+        EXPECT_NEAR(hit.point.x, c.hitX, 0.012f);
+    }
+}
