@@ -1,8 +1,8 @@
 // Cost of the physics world, headless: one full Runtime::Frame of a scene of bodies, and one ray
 // cast in it (each query brings the world up to date with the transforms first).
 
-#include "engine/log_sink.h"
 #include "backends/headless/frame_time.h"
+#include "engine/log_sink.h"
 #include "engine/physics/physics_scenes.h"
 #include "engine/runtime.h"
 #include "platform/physics.h"

@@ -1,7 +1,7 @@
 // Cost of the runtime itself, headless: a frame of a level-like scene, and a full scene reload.
 
-#include "engine/log_sink.h"
 #include "backends/headless/frame_time.h"
+#include "engine/log_sink.h"
 #include "engine/runtime.h"
 #include "platform/drawing.h"
 #include "platform/physics.h"

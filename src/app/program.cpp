@@ -10,16 +10,16 @@
 #include "backends/headless/frame_time.h"
 #include "backends/headless/headless_app.h"
 #include "backends/headless/scripted_input.h"
-#include "backends/sim/service_config.h"
-#include "backends/sim/sim_notifications.h"
-#include "backends/sim/sim_scenario_commands.h"
-#include "backends/sim/sim_services.h"
 #include "backends/sdl/audio/sdl_audio_device.h"
 #include "backends/sdl/window/desktop_app.h"
 #include "backends/sdl/window/desktop_vibration.h"
 #include "backends/sdl/window/sdl_files.h"
 #include "backends/sdl/window/window.h"
 #include "backends/sdl/window/window_loop.h"
+#include "backends/sim/service_config.h"
+#include "backends/sim/sim_notifications.h"
+#include "backends/sim/sim_scenario_commands.h"
+#include "backends/sim/sim_services.h"
 #include "content/art/sprite_kit.h"
 #include "content/levels/level_library.h"
 #include "content/scenes/game_scene.h"
@@ -41,8 +41,8 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/sound.h"
 #include "platform/component.h"
+#include "platform/sound.h"
 
 #include <vector>
 

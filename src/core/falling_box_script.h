@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/physics.h"
 #include "platform/component.h"
+#include "platform/physics.h"
 
 namespace core {
 

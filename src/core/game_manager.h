@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/player_script.h"
-#include "platform/physics.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
+#include "platform/physics.h"
 
 namespace core {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ui.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
+#include "platform/ui.h"
 
 #include <string_view>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/animator.h"
-#include "platform/physics.h"
 #include "platform/component.h"
+#include "platform/physics.h"
 
 #include <vector>
 

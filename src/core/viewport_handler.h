@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/drawing.h"
 #include "platform/component.h"
+#include "platform/drawing.h"
 #include "platform/geometry.h"
 
 namespace core {

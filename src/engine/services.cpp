@@ -19,9 +19,9 @@
 #include "platform/vibration.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <cstdlib>
 
 namespace platform {
 namespace {

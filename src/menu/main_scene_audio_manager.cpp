@@ -1,8 +1,8 @@
 #include "menu/main_scene_audio_manager.h"
 
-#include "menu/main_scene_manager.h"
 #include "core/state/pref_defaults.h"
 #include "core/state/pref_keys.h"
+#include "menu/main_scene_manager.h"
 #include "platform/prefs.h"
 
 namespace menu {

@@ -1,10 +1,10 @@
 #include "menu/main_scene_settings_manager.h"
 
+#include "core/state/pref_defaults.h"
+#include "core/state/pref_keys.h"
 #include "menu/language_rule.h"
 #include "menu/main_scene_audio_manager.h"
 #include "menu/main_scene_manager.h"
-#include "core/state/pref_defaults.h"
-#include "core/state/pref_keys.h"
 #include "platform/prefs.h"
 
 namespace menu {

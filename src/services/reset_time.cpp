@@ -1,9 +1,9 @@
 #include "services/reset_time.h"
 
 #include "core/state/pref_keys.h"
-#include "services/analytics_starter.h"
 #include "platform/prefs.h"
 #include "platform/time.h"
+#include "services/analytics_starter.h"
 
 namespace services {
 

@@ -4,9 +4,9 @@
 #include "core/level_manager.h"
 #include "core/score_manager.h"
 #include "core/state/level_time.h"
+#include "platform/assets.h"
 #include "support/fixture_levels.h"
 #include "support/monetized_session.h"
-#include "platform/assets.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // hit, "PlayerDeadCounter" one higher once the hazard's wait is over, and the scene reloaded.
 
 #include "hazards/bullet_script.h"
-#include "hazards/laser.h"
 #include "hazards/hazard_fixture.h"
+#include "hazards/laser.h"
 
 #include <functional>
 

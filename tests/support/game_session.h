@@ -4,8 +4,8 @@
 // seeded random source, 1/60 s frames and scripted input (a finger held on the left or right half,
 // as the recorded solutions say). Shared by the level tests, the benchmarks and tools/solve.
 
-#include "backends/headless/scripted_input.h"
 #include "backends/headless/frame_time.h"
+#include "backends/headless/scripted_input.h"
 #include "backends/headless/solution.h"
 #include "content/scenes/game_scene.h"
 #include "core/game_manager.h"

@@ -4,8 +4,8 @@
 // stand-in outside services (ads, billing, analytics) installed and pumped before every frame, and
 // the ad settings of the shipped configuration.
 
-#include "backends/sim/sim_services.h"
 #include "backends/headless/frame_time.h"
+#include "backends/sim/sim_services.h"
 #include "content/levels/level_library.h"
 #include "core/managers.h"
 #include "core/popup_manager.h"

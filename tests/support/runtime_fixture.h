@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/log_sink.h"
 #include "backends/headless/frame_time.h"
+#include "engine/log_sink.h"
 #include "engine/runtime.h"
 #include "platform/random.h"
 #include "platform/scene.h"

@@ -17,10 +17,10 @@
 // checked by one more exact replay before it is written.
 
 #include "backends/headless/solution.h"
+#include "common/args.h"
 #include "content/levels/level_library.h"
 #include "platform/random.h"
 #include "platform/scene.h"
-#include "common/args.h"
 #include "support/game_session.h"
 #include "support/jittered_replay.h"
 

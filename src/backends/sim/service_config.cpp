@@ -1,8 +1,8 @@
 #include "backends/sim/service_config.h"
 
 #include "backends/sim/data_file.h"
-#include "json/json_read.h"
 #include "platform/log.h"
+#include "json/json_read.h"
 
 #include <nlohmann/json.hpp>
 

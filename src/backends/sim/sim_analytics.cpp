@@ -1,10 +1,10 @@
 #include "backends/sim/sim_analytics.h"
 
 #include "backends/sim/data_file.h"
-#include "json/json_read.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "json/json_read.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 #include "backends/sim/sim_notifications.h"
 
 #include "backends/sim/data_file.h"
-#include "json/json_read.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "json/json_read.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #include "content/levels/level_loader.h"
 
-#include "json/json_read.h"
 #include "platform/files.h"
+#include "json/json_read.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,5 @@
-#include "content/scenes/level_error_panel.h"
 #include "content/levels/level_library.h"
+#include "content/scenes/level_error_panel.h"
 
 #include "core/level_complete_script.h"
 #include "support/runtime_fixture.h"

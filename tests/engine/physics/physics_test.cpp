@@ -2,9 +2,9 @@
 
 #include "platform/time.h"
 
-#include <cstring>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 using namespace platform;
 using physics_scenes::AddBodyBox;
