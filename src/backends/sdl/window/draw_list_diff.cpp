@@ -1,9 +1,9 @@
 #include "backends/sdl/window/draw_list_diff.h"
 
+#include "backends/sdl/window/float_bits.h"
 #include "platform/geometry.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <functional>
 #include <string_view>
@@ -15,7 +15,7 @@ namespace {
 class Mixer {
 public:
     void Add(std::uint64_t v) { h_ = (h_ ^ v) * 0x100000001b3ull; }
-    void Add(float v) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
+    void Add(float v) { Add(static_cast<std::uint64_t>(FloatBits(v))); }
     void Add(bool v) { Add(static_cast<std::uint64_t>(v)); }
     void Add(int v) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
     void Add(platform::Vector2 v) {

@@ -1,7 +1,8 @@
 #include "backends/sdl/window/static_layer.h"
 
+#include "backends/sdl/window/float_bits.h"
+
 #include <algorithm>
-#include <bit>
 
 namespace sdl {
 
@@ -19,7 +20,7 @@ void StaticLayerPlanner::Plan(const engine::DrawList& list, const std::vector<Pi
     Mix(out.key, static_cast<std::uint64_t>(static_cast<std::uint32_t>(list.screenWidth)) << 32 |
                      static_cast<std::uint32_t>(list.screenHeight));
     for (float v : {list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a})
-        Mix(out.key, std::bit_cast<std::uint32_t>(v));
+        Mix(out.key, FloatBits(v));
 
     current_.clear();
     onTop_.clear();
