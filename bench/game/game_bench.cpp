@@ -3,6 +3,7 @@
 #include "content/levels/level_library.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
+#include "heaviest_level.h"
 #include "platform/scene.h"
 #include "support/game_session.h"
 
@@ -10,18 +11,10 @@
 
 namespace {
 
-int HeaviestLevel() {
-    const auto& files = content::LevelLibrary::Files();
-    size_t best = 0;
-    for (size_t i = 1; i < files.size(); ++i)
-        if (files[i].objects.size() > files[best].objects.size()) best = i;
-    return static_cast<int>(best);
-}
-
 // Steady play: the character bounces in place on its start box, everything else moves on.
 void FrameStep_heaviest_level(benchmark::State& state) {
     testing_support::GameSession session;
-    int level = HeaviestLevel();
+    int level = bench::HeaviestLevel();
     session.Start(level);
     for (int i = 0; i < 120; ++i) session.Frame();
     for (auto _ : state) session.Frame();

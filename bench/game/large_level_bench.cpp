@@ -6,6 +6,7 @@
 // in bursts (a turret's volley, a slimer's shot) that a mean hides.
 
 #include "content/levels/level_library.h"
+#include "heaviest_level.h"
 #include "support/game_session.h"
 
 #include <benchmark/benchmark.h>
@@ -24,14 +25,6 @@
 namespace {
 
 constexpr int kObjects = 3200;
-
-int HeaviestLevel() {
-    const auto& files = content::LevelLibrary::Files();
-    size_t best = 0;
-    for (size_t i = 1; i < files.size(); ++i)
-        if (files[i].objects.size() > files[best].objects.size()) best = i;
-    return static_cast<int>(best);
-}
 
 // The heaviest level's pieces, tiled on a grid of 14.5 × 8.5 unit cells (neighbours overlap at
 // their walls), 6 × 11 of them inside the loader's ±50 m; one player, in the first.
@@ -71,7 +64,7 @@ public:
         std::filesystem::create_directories(dir_);
         // A first cut tells how many objects a piece makes on average; the second hits the count.
         nlohmann::json source;
-        std::ifstream(content::LevelLibrary::Files()[static_cast<size_t>(HeaviestLevel())].path) >> source;
+        std::ifstream(content::LevelLibrary::Files()[static_cast<size_t>(bench::HeaviestLevel())].path) >> source;
         int pieces = 400;
         for (int round = 0; round < 2; ++round) {
             nlohmann::json level = LargeLevel(source, pieces);
