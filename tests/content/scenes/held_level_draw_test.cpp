@@ -66,30 +66,35 @@ TEST(HeldLevelDraw, PausePopupOverAFadingShotDrawsTheSameEveryFrame) {
 
 // Whatever was fading when the pause came is done within three seconds (a shot past its sink area
 // starts fading up to two seconds later, the fade takes 34 frames); then nothing changes until the
-// player answers.
-TEST(HeldLevelDraw, EveryLevelComesToRestUnderThePausePopup) {
+// player answers. One test a screen size, so that they run side by side.
+class EveryLevelUnderThePausePopup : public testing::TestWithParam<platform::Screen> {};
+
+TEST_P(EveryLevelUnderThePausePopup, ComesToRest) {
     content::art::RegisterSprites();
     const int levels = static_cast<int>(content::LevelLibrary::Files().size());
     ASSERT_GT(levels, 0);
-    for (const platform::Screen& screen : kScreens)
-        for (int level = 0; level < levels; ++level) {
-            SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " level " +
-                         std::to_string(level));
-            GameSession session(screen);
-            session.Start(level);
-            // Jumps now and then, so that things happen: shots, bursts, boxes knocked down.
-            for (int i = 0; i < 400; ++i) session.Frame(i % 90 < 30 ? headless::Hold::Right : headless::Hold::None);
-            platform::Scene& scene = *session.runtime->activeScene();
-            if (!PressPause(scene)) continue; // won or lost by now: no pause button
-            for (int i = 0; i < 180; ++i) session.Frame();
-            engine::DrawList held, next;
-            engine::BuildDrawList(scene, held);
-            for (int i = 1; i <= 60; ++i) {
-                session.Frame();
-                engine::BuildDrawList(scene, next);
-                ASSERT_TRUE(sdl::SameDrawing(held, next)) << "frame " << i << " after the pause came to rest";
-            }
+    for (int level = 0; level < levels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        GameSession session(GetParam());
+        session.Start(level);
+        // Jumps now and then, so that things happen: shots, bursts, boxes knocked down.
+        for (int i = 0; i < 400; ++i) session.Frame(i % 90 < 30 ? headless::Hold::Right : headless::Hold::None);
+        platform::Scene& scene = *session.runtime->activeScene();
+        if (!PressPause(scene)) continue; // won or lost by now: no pause button
+        for (int i = 0; i < 180; ++i) session.Frame();
+        engine::DrawList held, next;
+        engine::BuildDrawList(scene, held);
+        for (int i = 1; i <= 60; ++i) {
+            session.Frame();
+            engine::BuildDrawList(scene, next);
+            ASSERT_TRUE(sdl::SameDrawing(held, next)) << "frame " << i << " after the pause came to rest";
         }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(HeldLevelDraw, EveryLevelUnderThePausePopup, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<platform::Screen>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 } // namespace
