@@ -7,8 +7,9 @@ from its new place, and rewrites the index and area columns of docs/levels.md's 
     tools/compact_levels.py --dry-run        # only print
     tools/compact_levels.py --room 46 7      # also leave indices 46-52 free for new levels
 
---room makes space in the middle of the list: the levels from AT on move up by COUNT. The library
-lists levels only up to the first missing index, so fill the room before the tests run again.
+--room makes space in the middle of the list: the levels from AT on move up by COUNT and keep their
+area numbers. The library lists levels only up to the first missing index, so fill the room, then
+run the tool once more without --room to number the areas, before the tests run again.
 
 Levels keep their order and their worldValue; a recorded input does not depend on the index, so it
 moves with its level unchanged. Run the replay tests afterwards."""
@@ -40,15 +41,20 @@ def main():
             files.setdefault(int(m.group(1)), []).append((name, m.group(2)))
     indices = sorted(i for i, fs in files.items() if any(ext == ".json" for _, ext in fs))
     worlds = {}
+    kept_area = {}
     for i in indices:
         with open(os.path.join(LEVELS, "level_%02d.json" % i), encoding="utf-8") as f:
-            worlds[i] = json.load(f)["worldValue"]
+            level = json.load(f)
+        worlds[i] = level["worldValue"]
+        kept_area[i] = level.get("levelAreavalue", 0)
     mapping, area, seen = {}, {}, {}
     for new, old in enumerate(indices):
         w = worlds[old]
         seen[w] = seen.get(w, 0) + 1
         mapping[old] = new + room if new >= room_at and room else new
-        area[old] = (w, seen[w])
+        # Which world the room belongs to is only known once it is filled, so areas wait for the
+        # next run without --room.
+        area[old] = (w, kept_area[old] if room else seen[w])
     moves = [(o, n) for o, n in mapping.items() if o != n]
     for old, new in moves:
         print("level %02d -> %02d (%d-%d)" % (old, new, *area[old]))
