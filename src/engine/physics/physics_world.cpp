@@ -140,6 +140,11 @@ b2BodyType ToB2(BodyType t) {
     return b2_dynamicBody;
 }
 
+BodyInputs BodyInputsOf(const Rigidbody2D& rb) {
+    return {ToB2(rb.bodyType), rb.gravityScale, rb.linearDrag, rb.isBullet,
+            (rb.constraints & platform::FreezeRotation) != 0};
+}
+
 b2Vec2 Rotate(b2Vec2 v, float rad) {
     float c = std::cos(rad), s = std::sin(rad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
@@ -221,10 +226,11 @@ ColliderInputs InputsOf(const Collider2D& col, platform::ColliderShape shape) {
 
 // Nothing a collider is built from changed since the last look: no transform on the way up, no
 // new parent, no new body above it, not its layer, the layer matrix or its own fields.
-bool IsUnchanged(const ColliderRecord& c, std::uint32_t matrix, std::uint64_t hierarchy) {
+// `anyMoved` false: the transform clock has not moved since the last sync.
+bool IsUnchanged(const ColliderRecord& c, std::uint32_t matrix, std::uint64_t hierarchy, bool anyMoved) {
     if (!c.body || c.stale || c.hierarchySeen != hierarchy || c.matrixGeneration != matrix) return false;
     const GameObject& o = *c.object;
-    if (o.layer != c.rawLayer || MovedSince(o, c.seen)) return false;
+    if (o.layer != c.rawLayer || (anyMoved && MovedSince(o, c.seen))) return false;
     const Collider2D& col = *c.collider;
     const ColliderInputs& in = c.inputs;
     if (col.enabled != in.enabled || col.isTrigger != in.trigger || !(col.offset == in.offset) ||
@@ -372,8 +378,11 @@ void PhysicsWorld::Impl::RemoveCollider(Collider2D& c) {
 void PhysicsWorld::Impl::Sync() {
     const PhysicsSettings& s = Settings();
     world.SetGravity({s.gravity.x, s.gravity.y});
+    // After a sync every record has seen every transform; while the clock stands still (two queries
+    // in a row), no object can have moved and the walks up the parents are spared.
+    const bool anyMoved = GameObject::TransformClock() != syncedClock;
     for (std::uint32_t i = 1; i < bodies.size(); ++i)
-        if (bodies[i].rb) SyncBody(i);
+        if (bodies[i].rb) SyncBody(i, anyMoved);
     if (ownersDirty) RebuildOwners();
     // Most colliders are passed over after a glance at the component and its object, which lie
     // elsewhere in memory: fetch those a few records ahead so that the waits overlap.
@@ -383,16 +392,23 @@ void PhysicsWorld::Impl::Sync() {
     const std::uint64_t hierarchy = HierarchyVersion();
     for (std::uint32_t i = 1; i < n; ++i) {
         if (i + kAhead < n && colliders[i + kAhead].collider) {
-            __builtin_prefetch(colliders[i + kAhead].collider);
-            __builtin_prefetch(colliders[i + kAhead].object);
+            // The fields read lie past the first cache line of both: the collider's own after the
+            // component's, the object's layer, stamp and parent after its name and tag.
+            const auto* col = reinterpret_cast<const char*>(colliders[i + kAhead].collider);
+            const auto* layer = reinterpret_cast<const char*>(&colliders[i + kAhead].object->layer);
+            __builtin_prefetch(col);
+            __builtin_prefetch(col + sizeof(platform::Collider2D) - 1);
+            __builtin_prefetch(layer);
+            __builtin_prefetch(layer + 48);
         }
-        if (colliders[i].collider && !IsUnchanged(colliders[i], matrix, hierarchy)) SyncCollider(i);
+        if (colliders[i].collider && !IsUnchanged(colliders[i], matrix, hierarchy, anyMoved)) SyncCollider(i);
     }
     for (BodyRecord& r : bodies)
         if (r.body && (r.massDirty || r.appliedMass != r.rb->mass)) ApplyMass(r);
+    syncedClock = GameObject::TransformClock();
 }
 
-void PhysicsWorld::Impl::SyncBody(std::uint32_t index) {
+void PhysicsWorld::Impl::SyncBody(std::uint32_t index, bool anyMoved) {
     BodyRecord& r = bodies[index];
     Rigidbody2D& rb = *r.rb;
     if (!rb.enabled) {
@@ -404,12 +420,14 @@ void PhysicsWorld::Impl::SyncBody(std::uint32_t index) {
         return;
     }
     b2Body& b = *r.body;
-    b2BodyType type = ToB2(rb.bodyType);
-    if (b.GetType() != type) {
-        b.SetType(type);
+    // The b2Body is touched only where a field changed: its memory lies elsewhere, and this runs
+    // for every body before every query.
+    BodyInputs in = BodyInputsOf(rb);
+    if (in.type != r.applied.type) {
+        b.SetType(in.type);
         r.massDirty = true;
     }
-    if (MovedSince(rb.gameObject(), r.seen)) {
+    if (anyMoved && MovedSince(rb.gameObject(), r.seen)) {
         Pose now = PoseOf(rb.gameObject());
         if (!(now == r.pose)) {
             r.angle = WorldAngle(rb.gameObject());
@@ -419,14 +437,14 @@ void PhysicsWorld::Impl::SyncBody(std::uint32_t index) {
         }
         r.seen = GameObject::TransformClock();
     }
-    b.SetGravityScale(rb.gravityScale);
-    b.SetLinearDamping(rb.linearDrag);
-    b.SetBullet(rb.isBullet);
-    bool fixedRotation = (rb.constraints & platform::FreezeRotation) != 0;
-    if (b.IsFixedRotation() != fixedRotation) {
-        b.SetFixedRotation(fixedRotation);
+    if (in.gravityScale != r.applied.gravityScale) b.SetGravityScale(in.gravityScale);
+    if (in.linearDrag != r.applied.linearDrag) b.SetLinearDamping(in.linearDrag);
+    if (in.bullet != r.applied.bullet) b.SetBullet(in.bullet);
+    if (in.fixedRotation != r.applied.fixedRotation) {
+        b.SetFixedRotation(in.fixedRotation);
         r.massDirty = true;
     }
+    r.applied = in;
 }
 
 void PhysicsWorld::Impl::CreateB2Body(std::uint32_t index) {
@@ -436,15 +454,17 @@ void PhysicsWorld::Impl::CreateB2Body(std::uint32_t index) {
     r.seen = GameObject::TransformClock();
     r.angle = WorldAngle(rb.gameObject());
     b2BodyDef def;
-    def.type = ToB2(rb.bodyType);
+    const BodyInputs in = BodyInputsOf(rb);
+    def.type = in.type;
     def.position = WorldPosition(rb.gameObject());
     def.angle = r.angle;
-    def.gravityScale = rb.gravityScale;
-    def.linearDamping = rb.linearDrag;
-    def.bullet = rb.isBullet;
-    def.fixedRotation = (rb.constraints & platform::FreezeRotation) != 0;
+    def.gravityScale = in.gravityScale;
+    def.linearDamping = in.linearDrag;
+    def.bullet = in.bullet;
+    def.fixedRotation = in.fixedRotation;
     def.userData.pointer = index;
     r.body = world.CreateBody(&def);
+    r.applied = in;
     if (PhysicsAccess::hasPendingVelocity(rb)) {
         Vector2 v = PhysicsAccess::pendingVelocity(rb);
         r.body->SetLinearVelocity({v.x, v.y});
@@ -499,7 +519,7 @@ void PhysicsWorld::Impl::SyncCollider(std::uint32_t index) {
     ColliderRecord& c = colliders[index];
     Collider2D& col = *c.collider;
     const GameObject& o = col.gameObject();
-    if (IsUnchanged(c, Settings().matrixGeneration, HierarchyVersion())) return;
+    if (IsUnchanged(c, Settings().matrixGeneration, HierarchyVersion(), true)) return;
     c.seen = GameObject::TransformClock();
     c.hierarchySeen = HierarchyVersion();
     c.stale = false;

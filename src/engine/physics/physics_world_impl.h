@@ -58,6 +58,15 @@ struct ColliderInputs {
     bool operator==(const ColliderInputs&) const = default;
 };
 
+/// A Rigidbody2D's fields as the b2Body has them.
+struct BodyInputs {
+    b2BodyType type = b2_staticBody;
+    float gravityScale = 0;
+    float linearDrag = 0;
+    bool bullet = false;
+    bool fixedRotation = false;
+};
+
 struct BodyRecord {
     platform::Rigidbody2D* rb = nullptr; // null: a free slot
     platform::Ref<platform::Rigidbody2D> ref;
@@ -66,6 +75,7 @@ struct BodyRecord {
     std::uint64_t seen = 0; // GameObject::TransformClock() when `pose` was last compared or written
     float angle = 0;        // the body's angle when physics last wrote or set it
     float appliedMass = -1;
+    BodyInputs applied; // what the b2Body was last given
     bool massDirty = true;
     b2Vec2 hold{0, 0}; // position held by FreezePositionX/Y across the step
     float pendingAngularDeg = 0;
@@ -173,7 +183,8 @@ struct PhysicsWorld::Impl {
     bool ownersDirty = false;
     std::uint64_t joinCounter = 0;
     std::uint64_t stepIndex = 0;
-    bool suspendEnds = false; // fixtures are being rebuilt: ending contacts may resume after the next step
+    std::uint64_t syncedClock = ~0ull; // GameObject::TransformClock() at the end of the last sync
+    bool suspendEnds = false;          // fixtures are being rebuilt: ending contacts may resume after the next step
 
     std::unordered_map<std::uint64_t, ContactPair> pairs;
     std::vector<ContactEvent> events;
@@ -183,7 +194,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<std::uint64_t, platform::Collider2D*>> overlapScratch;
 
 private:
-    void SyncBody(std::uint32_t index);
+    void SyncBody(std::uint32_t index, bool anyMoved);
     void SyncCollider(std::uint32_t index);
     void CreateB2Body(std::uint32_t index);
     void DestroyB2Body(std::uint32_t index);
