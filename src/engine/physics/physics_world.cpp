@@ -48,7 +48,12 @@
 // Syncing. Every record is looked at before each step and query, but a collider is rebuilt from
 // its object only when something it depends on changed: its own fields, its layer, the layer
 // matrix, a transform on the way up (every GameObject carries the tick of its last transform
-// change), a new parent, or a body that came on its object or above it.
+// change), a new parent, or a body that came on its object or above it. Fields are plain data that
+// code may change at any time, so the look cannot be skipped; it is kept cheap instead, since a
+// level with many lasers syncs a hundred times a frame: what it reads sits in a dense array of its
+// own (ColliderWatch), a body's fields reach Box2D only when they differ from what it was given,
+// and while the transform clock has not moved since the last sync nobody walks up the parents.
+// None of this changes which Box2D calls are made, or when.
 //
 // Queries. Raycast: the nearest collider on the ray within `distance` (at most kMaxRayLength); a ray
 // that starts inside a collider does not see that collider (Box2D's rule). OverlapCircleAll: in the
@@ -227,16 +232,16 @@ ColliderInputs InputsOf(const Collider2D& col, platform::ColliderShape shape) {
 // Nothing a collider is built from changed since the last look: no transform on the way up, no
 // new parent, no new body above it, not its layer, the layer matrix or its own fields.
 // `anyMoved` false: the transform clock has not moved since the last sync.
-bool IsUnchanged(const ColliderRecord& c, std::uint32_t matrix, std::uint64_t hierarchy, bool anyMoved) {
-    if (!c.body || c.stale || c.hierarchySeen != hierarchy || c.matrixGeneration != matrix) return false;
-    const GameObject& o = *c.object;
-    if (o.layer != c.rawLayer || (anyMoved && MovedSince(o, c.seen))) return false;
-    const Collider2D& col = *c.collider;
-    const ColliderInputs& in = c.inputs;
+bool IsUnchanged(const ColliderWatch& w, std::uint32_t matrix, std::uint64_t hierarchy, bool anyMoved) {
+    if (!w.hasFixtures || w.stale || w.hierarchySeen != hierarchy || w.matrixGeneration != matrix) return false;
+    const GameObject& o = *w.object;
+    if (o.layer != w.rawLayer || (anyMoved && MovedSince(o, w.seen))) return false;
+    const Collider2D& col = *w.collider;
+    const ColliderInputs& in = w.inputs;
     if (col.enabled != in.enabled || col.isTrigger != in.trigger || !(col.offset == in.offset) ||
         col.friction != in.friction || col.bounciness != in.bounciness)
         return false;
-    return InputsOf(col, c.key.shape) == in;
+    return InputsOf(col, w.shape) == in;
 }
 
 int CheckedLayer(const GameObject& o) {
@@ -276,6 +281,7 @@ PhysicsWorld::Impl::Impl() {
     world.SetAllowSleeping(false);
     bodies.resize(1); // index 0 means "none"
     colliders.resize(1);
+    watches.resize(1);
     pairs.reserve(256);
     events.reserve(64);
     dispatching.reserve(64);
@@ -352,10 +358,15 @@ void PhysicsWorld::Impl::AddCollider(Collider2D& c) {
     } else {
         id = static_cast<std::uint32_t>(colliders.size());
         colliders.emplace_back();
+        watches.emplace_back();
     }
     colliders[id] = ColliderRecord{};
     colliders[id].collider = &c;
     colliders[id].object = &c.gameObject();
+    watches[id] = ColliderWatch{};
+    watches[id].collider = &c;
+    watches[id].object = &c.gameObject();
+    watches[id].shape = c.shape();
     colliders[id].ref = &c;
     colliders[id].joinOrder = ++joinCounter;
     PhysicsAccess::colliderId(c) = id;
@@ -369,6 +380,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider2D& c) {
     FinishPairsOf(id);
     DestroyOwnBody(colliders[id]);
     colliders[id] = ColliderRecord{};
+    watches[id] = ColliderWatch{};
     freeColliders.push_back(id);
     PhysicsAccess::colliderId(c) = 0;
 }
@@ -391,17 +403,18 @@ void PhysicsWorld::Impl::Sync() {
     const std::uint32_t matrix = s.matrixGeneration;
     const std::uint64_t hierarchy = HierarchyVersion();
     for (std::uint32_t i = 1; i < n; ++i) {
-        if (i + kAhead < n && colliders[i + kAhead].collider) {
+        const ColliderWatch& w = watches[i];
+        if (i + kAhead < n && watches[i + kAhead].collider) {
             // The fields read lie past the first cache line of both: the collider's own after the
             // component's, the object's layer, stamp and parent after its name and tag.
-            const auto* col = reinterpret_cast<const char*>(colliders[i + kAhead].collider);
-            const auto* layer = reinterpret_cast<const char*>(&colliders[i + kAhead].object->layer);
+            const auto* col = reinterpret_cast<const char*>(watches[i + kAhead].collider);
+            const auto* layer = reinterpret_cast<const char*>(&watches[i + kAhead].object->layer);
             __builtin_prefetch(col);
             __builtin_prefetch(col + sizeof(platform::Collider2D) - 1);
             __builtin_prefetch(layer);
             __builtin_prefetch(layer + 48);
         }
-        if (colliders[i].collider && !IsUnchanged(colliders[i], matrix, hierarchy, anyMoved)) SyncCollider(i);
+        if (w.collider && !IsUnchanged(w, matrix, hierarchy, anyMoved)) SyncCollider(i);
     }
     for (BodyRecord& r : bodies)
         if (r.body && (r.massDirty || r.appliedMass != r.rb->mass)) ApplyMass(r);
@@ -484,7 +497,8 @@ void PhysicsWorld::Impl::CreateB2Body(std::uint32_t index) {
 void PhysicsWorld::Impl::MarkCollidersStale(const GameObject& o) {
     for (const auto& c : o.components())
         if (const auto* col = dynamic_cast<const Collider2D*>(c.get()))
-            if (ColliderRecord* record = RecordOf(*col)) record->stale = true;
+            if (const ColliderRecord* record = RecordOf(*col))
+                watches[static_cast<std::size_t>(record - colliders.data())].stale = true;
     for (const auto& child : o.children()) MarkCollidersStale(*child);
 }
 
@@ -519,11 +533,12 @@ void PhysicsWorld::Impl::SyncCollider(std::uint32_t index) {
     ColliderRecord& c = colliders[index];
     Collider2D& col = *c.collider;
     const GameObject& o = col.gameObject();
-    if (IsUnchanged(c, Settings().matrixGeneration, HierarchyVersion(), true)) return;
-    c.seen = GameObject::TransformClock();
-    c.hierarchySeen = HierarchyVersion();
-    c.stale = false;
-    c.inputs = InputsOf(col, col.shape());
+    ColliderWatch& w = watches[index];
+    if (IsUnchanged(w, Settings().matrixGeneration, HierarchyVersion(), true)) return;
+    w.seen = GameObject::TransformClock();
+    w.hierarchySeen = HierarchyVersion();
+    w.stale = false;
+    w.inputs = InputsOf(col, w.shape);
     if (!col.enabled) {
         if (c.body) DestroyFixtures(index, true);
         DestroyOwnBody(c);
@@ -555,14 +570,14 @@ void PhysicsWorld::Impl::SyncCollider(std::uint32_t index) {
         target = c.ownBody;
     }
     // The layer first: the filter reads it when Box2D pairs new fixtures. A bad layer is told once.
-    bool refilter = c.matrixGeneration != Settings().matrixGeneration;
-    if (o.layer != c.rawLayer) {
-        c.rawLayer = o.layer;
+    bool refilter = w.matrixGeneration != Settings().matrixGeneration;
+    if (o.layer != w.rawLayer) {
+        w.rawLayer = o.layer;
         int layer = CheckedLayer(o);
         refilter = refilter || layer != c.layer;
         c.layer = layer;
     }
-    c.matrixGeneration = Settings().matrixGeneration;
+    w.matrixGeneration = Settings().matrixGeneration;
     ShapeKey key = ComputeKey(col, o, bodyObject);
     if (c.body != target || !(key == c.key)) {
         if (c.body) DestroyFixtures(index, false);
@@ -577,6 +592,7 @@ void PhysicsWorld::Impl::BuildFixtures(std::uint32_t index, const ShapeKey& key,
     ColliderRecord& c = colliders[index];
     c.key = key;
     c.body = target;
+    watches[index].hasFixtures = true;
     c.bodyIndex = bodyIndex;
     c.fixtureCount = 0;
 
@@ -635,6 +651,7 @@ void PhysicsWorld::Impl::DestroyFixtures(std::uint32_t index, bool leaving) {
     c.fixtures = {};
     c.fixtureCount = 0;
     c.body = nullptr;
+    watches[index].hasFixtures = false;
     c.bodyIndex = 0;
     c.key = ShapeKey{};
     if (leaving) FinishPairsOf(index);

@@ -94,14 +94,23 @@ struct ColliderRecord {
     std::array<b2Fixture*, 3> fixtures{};
     int fixtureCount = 0;
     ShapeKey key;
-    int layer = 0;        // the layer the filter uses
-    int rawLayer = -1000; // the object's layer when last looked at
-    std::uint32_t matrixGeneration = ~0u;
-    // What the last full look saw, so that a collider nobody touched since is passed over.
+    int layer = 0; // the layer the filter uses
+};
+
+/// What the last full look at a collider saw, so that one nobody touched since is passed over.
+/// Kept apart from ColliderRecord, in an array of its own, because every sync before every query
+/// reads it for every collider: small entries side by side are read at a fraction of the cost.
+struct ColliderWatch {
+    const platform::Collider2D* collider = nullptr; // null: a free slot
+    const platform::GameObject* object = nullptr;
     std::uint64_t seen = 0;              // GameObject::TransformClock() then
     std::uint64_t hierarchySeen = ~0ull; // engine::HierarchyVersion() then
-    bool stale = true;                   // a body may have come on the object or above it
-    ColliderInputs inputs;               // the component's own fields then
+    std::uint32_t matrixGeneration = ~0u;
+    int rawLayer = -1000;     // the object's layer then
+    bool hasFixtures = false; // the record's `body` is set
+    bool stale = true;        // a body may have come on the object or above it
+    platform::ColliderShape shape = platform::ColliderShape::Box;
+    ColliderInputs inputs; // the component's own fields then
 };
 
 /// Two colliders in contact, however many of their fixtures touch.
@@ -178,6 +187,7 @@ struct PhysicsWorld::Impl {
     std::vector<BodyRecord> bodies;
     std::vector<std::uint32_t> freeBodies;
     std::vector<ColliderRecord> colliders;
+    std::vector<ColliderWatch> watches; // one per entry of `colliders`
     std::vector<std::uint32_t> freeColliders;
     std::vector<std::pair<const platform::GameObject*, std::uint32_t>> bodyOwners; // sorted, bodies in the world
     bool ownersDirty = false;
