@@ -40,6 +40,8 @@ data="$(mktemp -d)"
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  # A killed game may still be writing its data folder; wait so that it can be removed whole.
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
   rm -rf "$data"
 }
 trap cleanup EXIT
