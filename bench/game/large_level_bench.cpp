@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,12 +69,14 @@ public:
             nlohmann::json level = LargeLevel(source, pieces);
             std::ofstream(dir_ / "level_00.json") << level.dump(1);
             content::LevelLibrary::SetDirectory(dir_.string());
-            for (const std::string& p : content::LevelLibrary::Problems()) std::fprintf(stderr, "%s\n", p.c_str());
+            problems_ = content::LevelLibrary::Problems();
             objects_ = CountTree(*content::LevelLibrary::Templates()[0]);
             pieces = pieces * kObjects / std::max(objects_, 1);
         }
     }
     int objects() const { return objects_; }
+    // A refused file leaves an empty level, whose frames would pass for fast ones.
+    const std::vector<std::string>& problems() const { return problems_; }
     ~LargeLevelLibrary() {
         content::LevelLibrary::SetDirectory(previous_);
         std::filesystem::remove_all(dir_);
@@ -86,12 +87,17 @@ public:
 private:
     std::string previous_;
     std::filesystem::path dir_;
+    std::vector<std::string> problems_;
     int objects_ = 0;
 };
 
 void FrameStep_large_level(benchmark::State& state) {
     testing_support::GameSession session; // first: the files service reads the levels
     LargeLevelLibrary library;
+    if (!library.problems().empty()) {
+        state.SkipWithError(("the large level was refused: " + library.problems().front()).c_str());
+        return;
+    }
     session.Start(0);
     for (int i = 0; i < 120; ++i) session.Frame();
     std::vector<double> frameMs;

@@ -1,5 +1,6 @@
 #include "app/browser_loop.h"
 
+#include "backends/sdl/window/frame_gate.h"
 #include "engine/drawing/draw_list.h"
 #include "platform/log.h"
 #include "platform/ui.h"
@@ -16,6 +17,11 @@ namespace {
 
 BrowserLoop* gLoop = nullptr;
 engine::DrawList gDrawList; // kept across frames so its storage is reused
+// A frame that draws nothing leaves the canvas with its last picture, so a screen at rest costs the
+// phone only the game's step.
+sdl::FrameGate gGate;
+bool gIsDrawn = false;
+int gFramesDrawn = 0;
 double gLastSeconds = 0;
 bool gIsHeld = false;
 
@@ -23,8 +29,12 @@ void RunFrame(double frameSec) {
     BrowserLoop& loop = *gLoop;
     loop.window.PollEvents(loop.runtime); // a close request means nothing in a page: the tab closes it
     if (loop.beforeFrame) loop.beforeFrame(frameSec);
+    if (loop.window.TakeRedrawRequest()) gGate.AskRedraw();
+    gIsDrawn = false;
     loop.runtime.Frame(frameSec);
+    if (!gIsDrawn) return;
     loop.window.Present();
+    ++gFramesDrawn;
 }
 
 void AnimationFrame() {
@@ -47,7 +57,9 @@ void RunBrowserLoop(BrowserLoop& loop) {
         gDrawList.screenWidth = loop.runtime.screen().width;
         gDrawList.screenHeight = loop.runtime.screen().height;
         if (const platform::Scene* scene = loop.runtime.activeScene()) engine::BuildDrawList(*scene, gDrawList);
+        if (!gGate.ShouldDraw(gDrawList)) return;
         loop.window.Render(gDrawList);
+        gIsDrawn = true;
     };
     EM_ASM({
         if (Module.onGameStarted) Module.onGameStarted();
@@ -77,6 +89,9 @@ EMSCRIPTEN_KEEPALIVE void dorvel_hold(int isHeld) {
 }
 
 EMSCRIPTEN_KEEPALIVE void dorvel_step(int frames) { app::StepBrowserFrames(frames); }
+
+/// How many frames were drawn since the game started: it stays put while the screen is at rest.
+EMSCRIPTEN_KEEPALIVE int dorvel_frames_drawn() { return app::gFramesDrawn; }
 
 /// The page was hidden: one frame now, which tells the game it is paused (the browser runs no more
 /// until the page shows again), and a level in play opens its pause popup, as its pause button does.

@@ -22,7 +22,8 @@ struct BrowserLoop {
 /// Hands the frames to the browser's own loop (one frame per animation frame) and returns to the
 /// browser. Also the page's hooks: dorvel_hold(1) stops the animation frames, dorvel_step(n) then runs
 /// n frames of 1/60 s, dorvel_check(text) runs scenario lines, dorvel_rect(path) says where an object is,
-/// dorvel_prefs() gives the stored data.
+/// dorvel_prefs() gives the stored data, dorvel_frames_drawn() counts the frames drawn. As on desktop, a
+/// frame whose draw list is the same as the last one drawn is not drawn.
 [[noreturn]] void RunBrowserLoop(BrowserLoop& loop);
 
 /// Runs `frames` frames of 1/60 s now.

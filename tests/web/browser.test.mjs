@@ -53,6 +53,7 @@ const game = {
   step: (page, frames) => page.evaluate((n) => Module._dorvel_step(n), frames),
   hold: (page, isHeld) => page.evaluate((h) => Module._dorvel_hold(h), isHeld ? 1 : 0),
   rect: (page, p) => page.evaluate((q) => Module.ccall('dorvel_rect', 'string', ['string'], [q]), p),
+  framesDrawn: (page) => page.evaluate(() => Module._dorvel_frames_drawn()),
   prefs: async (page) => {
     const text = await page.evaluate(() => Module.ccall('dorvel_prefs', 'string', [], []));
     return Object.fromEntries(text.split('\n').filter(Boolean).map((l) => { const [k, , v] = l.split('\t'); return [k, v]; }));
@@ -71,6 +72,14 @@ async function stepUntil(page, lines, frames) {
     await game.step(page, 1);
   }
   await expectGame(page, lines);
+}
+
+// A screen at rest draws nothing: the canvas keeps its last picture.
+async function expectAtRest(page, what) {
+  await game.step(page, 120); // whatever was sliding in or fading out is done
+  const before = await game.framesDrawn(page);
+  await game.step(page, 60);
+  assert.equal(await game.framesDrawn(page) - before, 0, `${what} at rest drew frames`);
 }
 
 async function stepUntilShown(page, objectPath, frames) {
@@ -192,7 +201,9 @@ async function playThrough(page, viewport, finger, size, errors) {
         await page.setViewport({ ...viewport, width });
         const want = width * viewport.deviceScaleFactor;
         await page.waitForFunction((w) => Module.canvas.width === w, { timeout: 5000 }, want);
+        const drawn = await game.framesDrawn(page);
         await game.step(page, 1);
+        assert.equal(await game.framesDrawn(page) - drawn, 1, 'a resize redraws at once');
         assert.equal(await game.check(page, ''), '');
         const rect = await game.rect(page, 'tutorialOnePanel/CloseButton');
         assert.ok(Number(rect.split(' ')[0]) < want, `the close button at ${rect} is off a screen ${want} wide`);
@@ -211,7 +222,8 @@ async function playThrough(page, viewport, finger, size, errors) {
       await expectGame(page, 'expect active tutorial false\nexpect active dailyRewardPopup true');
       await finger.tap('dailyRewardPopup/ClaimButton');
       await expectGame(page, 'expect pref TotalCoin 25\nexpect active mainMenu true');
-      const menu = await shoot(page, `menu-${size}.png`);
+      await expectAtRest(page, 'the menu');
+      const menu = await shoot(page, `menu-${size}.png`); // the picture kept from the last frame drawn
 
       // Level 0 from the menu, won with its recorded input (for this screen size) fed as touches.
       await finger.tap('ForestCard/OpenArena');
@@ -220,11 +232,16 @@ async function playThrough(page, viewport, finger, size, errors) {
       await expectGame(page, 'expect pref CurrentLevel 0');
       await stepUntil(page, 'expect scene Game', 120);
       let level = null;
+      const drawnBeforePlay = await game.framesDrawn(page);
+      let played = 0;
       for (const [i, s] of readSolution(size).entries()) {
         await finger.hold(s.side);
         await game.step(page, s.frames);
+        played += s.frames;
         if (i === 0) level = await shoot(page, `level-${size}.png`);
       }
+      const drawnInPlay = await game.framesDrawn(page) - drawnBeforePlay;
+      assert.ok(drawnInPlay > played * 0.9, `a level in play drew ${drawnInPlay} of ${played} frames`);
       await finger.hold('none');
       await stepUntil(page, 'expect active levelEndPopup true', 60);
       await game.step(page, 1);
@@ -260,5 +277,6 @@ async function playThrough(page, viewport, finger, size, errors) {
       });
       await game.step(page, 1);
       await expectGame(page, 'expect active pausePopup true');
+      await expectAtRest(page, 'the pause popup over a held level');
       assert.deepEqual(errors, []);
 }

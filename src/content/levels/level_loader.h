@@ -9,8 +9,9 @@
 namespace content {
 
 /// A level holds at most this many objects: the largest has about 40, and a frame's cost grows
-/// with the count (100,000 objects take seconds a frame). A file over it is refused whole.
-inline constexpr std::size_t kMaxLevelObjects = 2000;
+/// with the count (100,000 objects take seconds a frame). A file over it is refused whole. The
+/// frame benchmark's 3,200-object level, many coins among its pieces, needs over 2,000.
+inline constexpr std::size_t kMaxLevelObjects = 4000;
 
 /// Reads a level from JSON text. Every problem is collected, each naming the file, the JSON path,
 /// the object and the field, what was expected and what was found:

@@ -129,6 +129,9 @@ private:
     }
 
     void AddSprite(const GameObject& o, const SpriteRenderer& sr) {
+        // A fade may run on past zero (a slime shot under the pause popup): it puts no pixels, and a
+        // command for it would make a screen at rest look changed every frame.
+        if (sr.color.a <= 0) return;
         const platform::Sprite* sprite = sr.sprite;
         bool hasSize = sr.size.x != 0 || sr.size.y != 0;
         if (!sprite && !hasSize) return;
@@ -159,6 +162,7 @@ private:
     }
 
     void AddLine(const LineRenderer& line) {
+        if (line.color.a <= 0) return;
         DrawCommand& cmd = Add(line.sortingOrder);
         cmd.kind = DrawKind::Line;
         cmd.sprite = line.sprite;
@@ -175,12 +179,13 @@ private:
             float worldSize = s.startSize + (s.endSize - s.startSize) * t;
             Vector2 center = view_.ToScreen(p.position);
             Vector2 size{worldSize * view_.pixelsPerUnit, worldSize * view_.pixelsPerUnit};
-            if (!view_.IsVisible(center, size)) continue;
+            Color color = Lerp(s.startColor, s.endColor, t);
+            if (color.a <= 0 || !view_.IsVisible(center, size)) continue;
             DrawCommand& cmd = Add(s.sortingOrder);
             cmd.kind = DrawKind::Quad;
             cmd.sprite = s.sprite;
             cmd.isRoundDot = s.sprite == nullptr;
-            cmd.color = Lerp(s.startColor, s.endColor, t);
+            cmd.color = color;
             cmd.center = center;
             cmd.size = size;
         }

@@ -48,7 +48,12 @@
 // Syncing. Every record is looked at before each step and query, but a collider is rebuilt from
 // its object only when something it depends on changed: its own fields, its layer, the layer
 // matrix, a transform on the way up (every GameObject carries the tick of its last transform
-// change), a new parent, or a body that came on its object or above it.
+// change), a new parent, or a body that came on its object or above it. Fields are plain data that
+// code may change at any time, so the look cannot be skipped; it is kept cheap instead, since a
+// level with many lasers syncs a hundred times a frame: what it reads sits in a dense array of its
+// own (ColliderWatch), a body's fields reach Box2D only when they differ from what it was given,
+// and while the transform clock has not moved since the last sync nobody walks up the parents.
+// None of this changes which Box2D calls are made, or when.
 //
 // Queries. Raycast: the nearest collider on the ray within `distance` (at most kMaxRayLength); a ray
 // that starts inside a collider does not see that collider (Box2D's rule). OverlapCircleAll: in the
@@ -140,6 +145,11 @@ b2BodyType ToB2(BodyType t) {
     return b2_dynamicBody;
 }
 
+BodyInputs BodyInputsOf(const Rigidbody2D& rb) {
+    return {ToB2(rb.bodyType), rb.gravityScale, rb.linearDrag, rb.isBullet,
+            (rb.constraints & platform::FreezeRotation) != 0};
+}
+
 b2Vec2 Rotate(b2Vec2 v, float rad) {
     float c = std::cos(rad), s = std::sin(rad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
@@ -221,16 +231,17 @@ ColliderInputs InputsOf(const Collider2D& col, platform::ColliderShape shape) {
 
 // Nothing a collider is built from changed since the last look: no transform on the way up, no
 // new parent, no new body above it, not its layer, the layer matrix or its own fields.
-bool IsUnchanged(const ColliderRecord& c, std::uint32_t matrix, std::uint64_t hierarchy) {
-    if (!c.body || c.stale || c.hierarchySeen != hierarchy || c.matrixGeneration != matrix) return false;
-    const GameObject& o = *c.object;
-    if (o.layer != c.rawLayer || MovedSince(o, c.seen)) return false;
-    const Collider2D& col = *c.collider;
-    const ColliderInputs& in = c.inputs;
+// `anyMoved` false: the transform clock has not moved since the last sync.
+bool IsUnchanged(const ColliderWatch& w, std::uint32_t matrix, std::uint64_t hierarchy, bool anyMoved) {
+    if (!w.hasFixtures || w.stale || w.hierarchySeen != hierarchy || w.matrixGeneration != matrix) return false;
+    const GameObject& o = *w.object;
+    if (o.layer != w.rawLayer || (anyMoved && MovedSince(o, w.seen))) return false;
+    const Collider2D& col = *w.collider;
+    const ColliderInputs& in = w.inputs;
     if (col.enabled != in.enabled || col.isTrigger != in.trigger || !(col.offset == in.offset) ||
         col.friction != in.friction || col.bounciness != in.bounciness)
         return false;
-    return InputsOf(col, c.key.shape) == in;
+    return InputsOf(col, w.shape) == in;
 }
 
 int CheckedLayer(const GameObject& o) {
@@ -270,6 +281,7 @@ PhysicsWorld::Impl::Impl() {
     world.SetAllowSleeping(false);
     bodies.resize(1); // index 0 means "none"
     colliders.resize(1);
+    watches.resize(1);
     pairs.reserve(256);
     events.reserve(64);
     dispatching.reserve(64);
@@ -346,10 +358,15 @@ void PhysicsWorld::Impl::AddCollider(Collider2D& c) {
     } else {
         id = static_cast<std::uint32_t>(colliders.size());
         colliders.emplace_back();
+        watches.emplace_back();
     }
     colliders[id] = ColliderRecord{};
     colliders[id].collider = &c;
     colliders[id].object = &c.gameObject();
+    watches[id] = ColliderWatch{};
+    watches[id].collider = &c;
+    watches[id].object = &c.gameObject();
+    watches[id].shape = c.shape();
     colliders[id].ref = &c;
     colliders[id].joinOrder = ++joinCounter;
     PhysicsAccess::colliderId(c) = id;
@@ -363,6 +380,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider2D& c) {
     FinishPairsOf(id);
     DestroyOwnBody(colliders[id]);
     colliders[id] = ColliderRecord{};
+    watches[id] = ColliderWatch{};
     freeColliders.push_back(id);
     PhysicsAccess::colliderId(c) = 0;
 }
@@ -372,8 +390,11 @@ void PhysicsWorld::Impl::RemoveCollider(Collider2D& c) {
 void PhysicsWorld::Impl::Sync() {
     const PhysicsSettings& s = Settings();
     world.SetGravity({s.gravity.x, s.gravity.y});
+    // After a sync every record has seen every transform; while the clock stands still (two queries
+    // in a row), no object can have moved and the walks up the parents are spared.
+    const bool anyMoved = GameObject::TransformClock() != syncedClock;
     for (std::uint32_t i = 1; i < bodies.size(); ++i)
-        if (bodies[i].rb) SyncBody(i);
+        if (bodies[i].rb) SyncBody(i, anyMoved);
     if (ownersDirty) RebuildOwners();
     // Most colliders are passed over after a glance at the component and its object, which lie
     // elsewhere in memory: fetch those a few records ahead so that the waits overlap.
@@ -382,17 +403,25 @@ void PhysicsWorld::Impl::Sync() {
     const std::uint32_t matrix = s.matrixGeneration;
     const std::uint64_t hierarchy = HierarchyVersion();
     for (std::uint32_t i = 1; i < n; ++i) {
-        if (i + kAhead < n && colliders[i + kAhead].collider) {
-            __builtin_prefetch(colliders[i + kAhead].collider);
-            __builtin_prefetch(colliders[i + kAhead].object);
+        const ColliderWatch& w = watches[i];
+        if (i + kAhead < n && watches[i + kAhead].collider) {
+            // The fields read lie past the first cache line of both: the collider's own after the
+            // component's, the object's layer, stamp and parent after its name and tag.
+            const auto* col = reinterpret_cast<const char*>(watches[i + kAhead].collider);
+            const auto* layer = reinterpret_cast<const char*>(&watches[i + kAhead].object->layer);
+            __builtin_prefetch(col);
+            __builtin_prefetch(col + sizeof(platform::Collider2D) - 1);
+            __builtin_prefetch(layer);
+            __builtin_prefetch(layer + 48);
         }
-        if (colliders[i].collider && !IsUnchanged(colliders[i], matrix, hierarchy)) SyncCollider(i);
+        if (w.collider && !IsUnchanged(w, matrix, hierarchy, anyMoved)) SyncCollider(i);
     }
     for (BodyRecord& r : bodies)
         if (r.body && (r.massDirty || r.appliedMass != r.rb->mass)) ApplyMass(r);
+    syncedClock = GameObject::TransformClock();
 }
 
-void PhysicsWorld::Impl::SyncBody(std::uint32_t index) {
+void PhysicsWorld::Impl::SyncBody(std::uint32_t index, bool anyMoved) {
     BodyRecord& r = bodies[index];
     Rigidbody2D& rb = *r.rb;
     if (!rb.enabled) {
@@ -404,12 +433,14 @@ void PhysicsWorld::Impl::SyncBody(std::uint32_t index) {
         return;
     }
     b2Body& b = *r.body;
-    b2BodyType type = ToB2(rb.bodyType);
-    if (b.GetType() != type) {
-        b.SetType(type);
+    // The b2Body is touched only where a field changed: its memory lies elsewhere, and this runs
+    // for every body before every query.
+    BodyInputs in = BodyInputsOf(rb);
+    if (in.type != r.applied.type) {
+        b.SetType(in.type);
         r.massDirty = true;
     }
-    if (MovedSince(rb.gameObject(), r.seen)) {
+    if (anyMoved && MovedSince(rb.gameObject(), r.seen)) {
         Pose now = PoseOf(rb.gameObject());
         if (!(now == r.pose)) {
             r.angle = WorldAngle(rb.gameObject());
@@ -419,14 +450,14 @@ void PhysicsWorld::Impl::SyncBody(std::uint32_t index) {
         }
         r.seen = GameObject::TransformClock();
     }
-    b.SetGravityScale(rb.gravityScale);
-    b.SetLinearDamping(rb.linearDrag);
-    b.SetBullet(rb.isBullet);
-    bool fixedRotation = (rb.constraints & platform::FreezeRotation) != 0;
-    if (b.IsFixedRotation() != fixedRotation) {
-        b.SetFixedRotation(fixedRotation);
+    if (in.gravityScale != r.applied.gravityScale) b.SetGravityScale(in.gravityScale);
+    if (in.linearDrag != r.applied.linearDrag) b.SetLinearDamping(in.linearDrag);
+    if (in.bullet != r.applied.bullet) b.SetBullet(in.bullet);
+    if (in.fixedRotation != r.applied.fixedRotation) {
+        b.SetFixedRotation(in.fixedRotation);
         r.massDirty = true;
     }
+    r.applied = in;
 }
 
 void PhysicsWorld::Impl::CreateB2Body(std::uint32_t index) {
@@ -436,15 +467,17 @@ void PhysicsWorld::Impl::CreateB2Body(std::uint32_t index) {
     r.seen = GameObject::TransformClock();
     r.angle = WorldAngle(rb.gameObject());
     b2BodyDef def;
-    def.type = ToB2(rb.bodyType);
+    const BodyInputs in = BodyInputsOf(rb);
+    def.type = in.type;
     def.position = WorldPosition(rb.gameObject());
     def.angle = r.angle;
-    def.gravityScale = rb.gravityScale;
-    def.linearDamping = rb.linearDrag;
-    def.bullet = rb.isBullet;
-    def.fixedRotation = (rb.constraints & platform::FreezeRotation) != 0;
+    def.gravityScale = in.gravityScale;
+    def.linearDamping = in.linearDrag;
+    def.bullet = in.bullet;
+    def.fixedRotation = in.fixedRotation;
     def.userData.pointer = index;
     r.body = world.CreateBody(&def);
+    r.applied = in;
     if (PhysicsAccess::hasPendingVelocity(rb)) {
         Vector2 v = PhysicsAccess::pendingVelocity(rb);
         r.body->SetLinearVelocity({v.x, v.y});
@@ -464,7 +497,8 @@ void PhysicsWorld::Impl::CreateB2Body(std::uint32_t index) {
 void PhysicsWorld::Impl::MarkCollidersStale(const GameObject& o) {
     for (const auto& c : o.components())
         if (const auto* col = dynamic_cast<const Collider2D*>(c.get()))
-            if (ColliderRecord* record = RecordOf(*col)) record->stale = true;
+            if (const ColliderRecord* record = RecordOf(*col))
+                watches[static_cast<std::size_t>(record - colliders.data())].stale = true;
     for (const auto& child : o.children()) MarkCollidersStale(*child);
 }
 
@@ -499,11 +533,12 @@ void PhysicsWorld::Impl::SyncCollider(std::uint32_t index) {
     ColliderRecord& c = colliders[index];
     Collider2D& col = *c.collider;
     const GameObject& o = col.gameObject();
-    if (IsUnchanged(c, Settings().matrixGeneration, HierarchyVersion())) return;
-    c.seen = GameObject::TransformClock();
-    c.hierarchySeen = HierarchyVersion();
-    c.stale = false;
-    c.inputs = InputsOf(col, col.shape());
+    ColliderWatch& w = watches[index];
+    if (IsUnchanged(w, Settings().matrixGeneration, HierarchyVersion(), true)) return;
+    w.seen = GameObject::TransformClock();
+    w.hierarchySeen = HierarchyVersion();
+    w.stale = false;
+    w.inputs = InputsOf(col, w.shape);
     if (!col.enabled) {
         if (c.body) DestroyFixtures(index, true);
         DestroyOwnBody(c);
@@ -535,14 +570,14 @@ void PhysicsWorld::Impl::SyncCollider(std::uint32_t index) {
         target = c.ownBody;
     }
     // The layer first: the filter reads it when Box2D pairs new fixtures. A bad layer is told once.
-    bool refilter = c.matrixGeneration != Settings().matrixGeneration;
-    if (o.layer != c.rawLayer) {
-        c.rawLayer = o.layer;
+    bool refilter = w.matrixGeneration != Settings().matrixGeneration;
+    if (o.layer != w.rawLayer) {
+        w.rawLayer = o.layer;
         int layer = CheckedLayer(o);
         refilter = refilter || layer != c.layer;
         c.layer = layer;
     }
-    c.matrixGeneration = Settings().matrixGeneration;
+    w.matrixGeneration = Settings().matrixGeneration;
     ShapeKey key = ComputeKey(col, o, bodyObject);
     if (c.body != target || !(key == c.key)) {
         if (c.body) DestroyFixtures(index, false);
@@ -557,6 +592,7 @@ void PhysicsWorld::Impl::BuildFixtures(std::uint32_t index, const ShapeKey& key,
     ColliderRecord& c = colliders[index];
     c.key = key;
     c.body = target;
+    watches[index].hasFixtures = true;
     c.bodyIndex = bodyIndex;
     c.fixtureCount = 0;
 
@@ -615,6 +651,7 @@ void PhysicsWorld::Impl::DestroyFixtures(std::uint32_t index, bool leaving) {
     c.fixtures = {};
     c.fixtureCount = 0;
     c.body = nullptr;
+    watches[index].hasFixtures = false;
     c.bodyIndex = 0;
     c.key = ShapeKey{};
     if (leaving) FinishPairsOf(index);

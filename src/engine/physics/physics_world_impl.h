@@ -58,6 +58,15 @@ struct ColliderInputs {
     bool operator==(const ColliderInputs&) const = default;
 };
 
+/// A Rigidbody2D's fields as the b2Body has them.
+struct BodyInputs {
+    b2BodyType type = b2_staticBody;
+    float gravityScale = 0;
+    float linearDrag = 0;
+    bool bullet = false;
+    bool fixedRotation = false;
+};
+
 struct BodyRecord {
     platform::Rigidbody2D* rb = nullptr; // null: a free slot
     platform::Ref<platform::Rigidbody2D> ref;
@@ -66,6 +75,7 @@ struct BodyRecord {
     std::uint64_t seen = 0; // GameObject::TransformClock() when `pose` was last compared or written
     float angle = 0;        // the body's angle when physics last wrote or set it
     float appliedMass = -1;
+    BodyInputs applied; // what the b2Body was last given
     bool massDirty = true;
     b2Vec2 hold{0, 0}; // position held by FreezePositionX/Y across the step
     float pendingAngularDeg = 0;
@@ -84,14 +94,23 @@ struct ColliderRecord {
     std::array<b2Fixture*, 3> fixtures{};
     int fixtureCount = 0;
     ShapeKey key;
-    int layer = 0;        // the layer the filter uses
-    int rawLayer = -1000; // the object's layer when last looked at
-    std::uint32_t matrixGeneration = ~0u;
-    // What the last full look saw, so that a collider nobody touched since is passed over.
+    int layer = 0; // the layer the filter uses
+};
+
+/// What the last full look at a collider saw, so that one nobody touched since is passed over.
+/// Kept apart from ColliderRecord, in an array of its own, because every sync before every query
+/// reads it for every collider: small entries side by side are read at a fraction of the cost.
+struct ColliderWatch {
+    const platform::Collider2D* collider = nullptr; // null: a free slot
+    const platform::GameObject* object = nullptr;
     std::uint64_t seen = 0;              // GameObject::TransformClock() then
     std::uint64_t hierarchySeen = ~0ull; // engine::HierarchyVersion() then
-    bool stale = true;                   // a body may have come on the object or above it
-    ColliderInputs inputs;               // the component's own fields then
+    std::uint32_t matrixGeneration = ~0u;
+    int rawLayer = -1000;     // the object's layer then
+    bool hasFixtures = false; // the record's `body` is set
+    bool stale = true;        // a body may have come on the object or above it
+    platform::ColliderShape shape = platform::ColliderShape::Box;
+    ColliderInputs inputs; // the component's own fields then
 };
 
 /// Two colliders in contact, however many of their fixtures touch.
@@ -168,12 +187,14 @@ struct PhysicsWorld::Impl {
     std::vector<BodyRecord> bodies;
     std::vector<std::uint32_t> freeBodies;
     std::vector<ColliderRecord> colliders;
+    std::vector<ColliderWatch> watches; // one per entry of `colliders`
     std::vector<std::uint32_t> freeColliders;
     std::vector<std::pair<const platform::GameObject*, std::uint32_t>> bodyOwners; // sorted, bodies in the world
     bool ownersDirty = false;
     std::uint64_t joinCounter = 0;
     std::uint64_t stepIndex = 0;
-    bool suspendEnds = false; // fixtures are being rebuilt: ending contacts may resume after the next step
+    std::uint64_t syncedClock = ~0ull; // GameObject::TransformClock() at the end of the last sync
+    bool suspendEnds = false;          // fixtures are being rebuilt: ending contacts may resume after the next step
 
     std::unordered_map<std::uint64_t, ContactPair> pairs;
     std::vector<ContactEvent> events;
@@ -183,7 +204,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<std::uint64_t, platform::Collider2D*>> overlapScratch;
 
 private:
-    void SyncBody(std::uint32_t index);
+    void SyncBody(std::uint32_t index, bool anyMoved);
     void SyncCollider(std::uint32_t index);
     void CreateB2Body(std::uint32_t index);
     void DestroyB2Body(std::uint32_t index);

@@ -208,7 +208,7 @@ TEST(LevelLoader, HostileFilesAreRefusedWithAMessage) {
         {"nesting inside an object", Level(R"({"kind": "box", "x": 0, "y": 0, "comment": )" + nested(5000) + "}"),
          "content/levels/level_03.json:1:1: nested deeper than 64 levels"},
         {"too many objects", Level(manyObjects),
-         "content/levels/level_03.json (level): \"objects\" holds 2003 objects; a level takes at most 2000"},
+         "content/levels/level_03.json (level): \"objects\" holds 4003 objects; a level takes at most 4000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -179,7 +179,18 @@ TEST_F(DrawListTest, PlainColourNeedsASizeAndHiddenThingsAreLeftOut) {
         GameObject* hidden = s.CreateObject("Hidden");
         AddSprite(s, "UnderHidden", {0, 0, 0}, 0, hidden);
         hidden->SetActive(false);
+        // Faded out, some fades running on past zero: no pixels, so no command to tell apart.
+        for (float alpha : {0.f, -2.4f}) {
+            AddSprite(s, "Faded", {0, 0, 0}, 0)->color = {1, 1, 1, alpha};
+            auto* line = s.CreateObject("FadedLine")->AddComponent<LineRenderer>();
+            line->SetPosition(1, {1, 1, 0});
+            line->color = {1, 1, 1, alpha};
+            ParticleSystem* ps = s.CreateObject("FadedSmoke")->AddComponent<ParticleSystem>();
+            ps->settings.burstCount = 2;
+            ps->settings.startColor = ps->settings.endColor = {1, 1, 1, alpha};
+        }
     });
+    Frames(2); // the smoke's bursts are out
     const DrawList& d = Draw();
     ASSERT_EQ(d.commands.size(), 1u);
     EXPECT_EQ(d.commands[0].sprite, nullptr);

@@ -432,3 +432,70 @@ TEST_F(PhysicsTest, RestingBodiesStillMeetCollidersMovedIntoThem) {
     Steps(1);
     EXPECT_EQ(HitsOf("Box", "TriggerEnter").size(), 1u);
 }
+
+// The world passes the body's fields to Box2D only when they differ from what it gave last; a
+// field changed after the body exists, or changed and changed back, must still reach the step.
+TEST_F(PhysicsTest, BodyFieldsChangedOnALiveBodyTakeEffectAtTheNextStep) {
+    struct Case {
+        const char* name;
+        std::function<void(Rigidbody2D&)> change;
+        std::function<void(Rigidbody2D&)> changeBack; // null: keep the change
+        Vector2 velocityAfter;                        // after 10 steps from (1, 0) at rest in the air
+        bool turns;
+    };
+    const float fall = -9.81f * 10 * Time::kFixedStep;
+    const Case cases[] = {
+        {"gravity switched on", [](Rigidbody2D& rb) { rb.gravityScale = 1; }, nullptr, {1, fall}, false},
+        {"gravity on and off again",
+         [](Rigidbody2D& rb) { rb.gravityScale = 1; },
+         [](Rigidbody2D& rb) { rb.gravityScale = 0; },
+         {1, 0},
+         false},
+        {"drag", [](Rigidbody2D& rb) { rb.linearDrag = 5; }, nullptr, {0.5f, 0}, false},
+        {"made kinematic, gravity on",
+         [](Rigidbody2D& rb) {
+             rb.gravityScale = 1;
+             rb.bodyType = BodyType::Kinematic;
+         },
+         nullptr,
+         {1, 0},
+         false},
+        {"kinematic and back, gravity on",
+         [](Rigidbody2D& rb) {
+             rb.gravityScale = 1;
+             rb.bodyType = BodyType::Kinematic;
+         },
+         [](Rigidbody2D& rb) { rb.bodyType = BodyType::Dynamic; },
+         {1, fall},
+         false},
+        {"rotation freed", [](Rigidbody2D& rb) { rb.constraints = FreezeNone; }, nullptr, {1, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* box = nullptr;
+        Load([&](Scene& s) {
+            box = AddBodyBox(s, "Box", {0, 3});
+            auto* rb = box->GetComponent<Rigidbody2D>();
+            rb->gravityScale = 0;
+            rb->constraints = FreezeRotation;
+        });
+        auto* rb = box->GetComponent<Rigidbody2D>();
+        Steps(1);
+        c.change(*rb);
+        if (c.changeBack) {
+            Steps(1);
+            c.changeBack(*rb);
+        }
+        Steps(1); // freeing the rotation stops the turn: spin it after
+        rb->SetVelocity({1, 0});
+        rb->SetAngularVelocityDeg(90);
+        Steps(10);
+        Vector2 v = rb->GetVelocity();
+        if (c.velocityAfter.x == 1)
+            EXPECT_EQ(v.x, 1);
+        else
+            EXPECT_LT(v.x, c.velocityAfter.x) << "slowed by drag";
+        EXPECT_NEAR(v.y, c.velocityAfter.y, 1e-3f);
+        EXPECT_EQ(box->GetRotationDeg() != 0, c.turns);
+    }
+}

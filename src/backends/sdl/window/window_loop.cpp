@@ -1,7 +1,7 @@
 #include "backends/sdl/window/window_loop.h"
 
 #include "backends/sdl/window/desktop_app.h"
-#include "backends/sdl/window/draw_list_diff.h"
+#include "backends/sdl/window/frame_gate.h"
 #include "backends/sdl/window/window.h"
 #include "engine/drawing/draw_list.h"
 #include "engine/runtime.h"
@@ -16,13 +16,9 @@ int RunWindowLoop(engine::Runtime& runtime, Window& window, const LoopOptions& o
     if (!options.screenshotPath.empty() && options.frames <= 0)
         platform::LogWarning("window", "a screenshot needs a number of frames; none will be saved");
 
-    // Both kept across frames so their storage is reused.
-    engine::DrawList list;
-    engine::DrawList shown; // the last list presented
-    bool hasShown = false;
+    engine::DrawList list; // kept across frames so its storage is reused
+    FrameGate gate;
     bool isDrawn = false;
-    bool mustDraw = false;
-    bool isRedrawPending = false; // asked by the window, kept until a frame is drawn
     std::function<void()> previousDraw = std::move(runtime.onDraw);
     runtime.onDraw = [&] {
         if (window.isMinimized()) return;
@@ -30,15 +26,9 @@ int RunWindowLoop(engine::Runtime& runtime, Window& window, const LoopOptions& o
         list.screenWidth = runtime.screen().width;
         list.screenHeight = runtime.screen().height;
         if (const platform::Scene* scene = runtime.activeScene(); scene && build) build(*scene, list);
-        if (!mustDraw && hasShown && SameDrawing(list, shown)) return;
+        if (!gate.ShouldDraw(list)) return;
         window.Render(list);
-        shown.clearColor = list.clearColor;
-        shown.screenWidth = list.screenWidth;
-        shown.screenHeight = list.screenHeight;
-        shown.commands = list.commands;
-        hasShown = true;
         isDrawn = true;
-        isRedrawPending = false;
     };
 
     int result = 0;
@@ -49,8 +39,7 @@ int RunWindowLoop(engine::Runtime& runtime, Window& window, const LoopOptions& o
         if (options.beforeFrame) options.beforeFrame(frameSec);
         bool isLast = options.frames > 0 && frame + 1 == options.frames;
         bool isShot = isLast && !options.screenshotPath.empty();
-        isRedrawPending = window.TakeRedrawRequest() || isRedrawPending;
-        mustDraw = isRedrawPending || isShot || !options.isPresentedOnlyOnChange;
+        if (window.TakeRedrawRequest() || isShot || !options.isPresentedOnlyOnChange) gate.AskRedraw();
         isDrawn = false;
         runtime.Frame(frameSec);
         if (options.stats) ++options.stats->frames;
